@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/gl/Shadows.h"
+
+namespace Platform {
+
+/// Draws the three-dimensional picture: moving things, then scenery, then everything blended.
+class ShotPainter {
+public:
+    ShotPainter();
+
+    /// Merges what never moves and bakes its shadows; it is drawn in every shot of the world from then on.
+    void SetScenery(std::span<const PlacedMesh> meshes, const Light& light);
+    /// Leaves `target` resolved and bound.
+    void Paint(const Shot& shot, const Gl::Target& target);
+
+private:
+    void UseLighting(const Gl::Program& program, const Shot& shot, glm::ivec2 size) const;
+    void DrawMoving(const Shot& shot, bool translucent);
+
+    Gl::Program _sceneryLighting;
+    Gl::Program _figureLighting;
+    Gl::Program _blending;
+    Gl::Texture _stamps;
+    MergedScenery _scenery;
+    Shadows _shadows;
+    SolidBatch _batch;
+    SolidGeometry _movingGeometry;
+    Gl::Geometry _blendedGeometry;
+};
+
+}  // namespace Platform

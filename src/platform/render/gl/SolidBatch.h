@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/gl/Gl.h"
+#include "platform/render/gl/Shot.h"
+
+namespace Platform {
+
+/// Collects placed meshes as world-space triangles, so that any number of them take one draw call.
+class SolidBatch {
+public:
+    /// Leaves out the triangles that face away from `viewPoint`, which is homogeneous; zero keeps them all.
+    void Add(const PlacedMesh& placed, glm::vec4 viewPoint);
+
+    Triangles<SolidVertex>& Collected() { return _triangles; }
+
+private:
+    Triangles<SolidVertex> _triangles;
+    std::vector<std::uint32_t> _places;
+};
+
+/// Buffers laid out for `SolidVertex`.
+struct SolidGeometry : Gl::Geometry {
+    SolidGeometry();
+    void Upload(const Triangles<SolidVertex>& triangles);
+};
+
+}  // namespace Platform
