@@ -1,6 +1,9 @@
 #include "platform/Modules.h"
 
 #include "platform/container/Scope.h"
+#include "platform/services/ServicesModule.h"
+#include "platform/storage/StorageModule.h"
+#include "platform/web/WebClient.h"
 
 namespace Platform {
 
@@ -8,6 +11,9 @@ namespace Platform {
 // need, so a world pays only for what it uses.
 void AddPlatformModules([[maybe_unused]] Scope& systems, [[maybe_unused]] TypeTable& types) {
     // Storage, web and outside services
+    AddStorage(systems);
+    systems.Add<WebClient>();
+    AddOutsideServices(systems, types);
 
     // Input and canvas
 

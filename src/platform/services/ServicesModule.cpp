@@ -1,0 +1,17 @@
+#include "platform/services/ServicesModule.h"
+
+#include "platform/container/Scope.h"
+#include "platform/services/AnalyticsJournals.h"
+#include "platform/services/PlaceholderMediation.h"
+
+namespace Platform {
+
+void AddOutsideServices(Scope& systems, TypeTable&) {
+    systems.Add<SocialJournal>().As<ISocialAnalytics>();
+    systems.Add<AttributionJournal>().As<IAttributionAnalytics>();
+    systems.Add<MobileJournal>().As<IMobileAnalytics>();
+    systems.Add<EngineJournal>().As<IEngineAnalytics>();
+    systems.Add<PlaceholderMediation>().As<IAdMediation>();
+}
+
+}  // namespace Platform
