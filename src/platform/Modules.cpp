@@ -1,6 +1,8 @@
 #include "platform/Modules.h"
 
 #include "platform/container/Scope.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/services/ServicesModule.h"
 #include "platform/storage/StorageModule.h"
 #include "platform/web/WebClient.h"
@@ -20,6 +22,8 @@ void AddPlatformModules([[maybe_unused]] Scope& systems, [[maybe_unused]] TypeTa
     // Tweens, animation and sound
 
     // Physics and navigation
+    AddPhysicsModule(systems, types);
+    AddNavigationModule(systems, types);
 
     // Drawing and particles
 }
