@@ -22,7 +22,9 @@ constexpr float MaxOutlineErrorCells = 1.1f;
 unsigned char ToRecast(NavigationArea area) {
     return area == NavigationArea::NotWalkable ? RC_NULL_AREA : static_cast<unsigned char>(area) + 1;
 }
-NavigationArea FromRecast(unsigned char area) { return static_cast<NavigationArea>(area - 1); }
+NavigationArea FromRecast(unsigned char area) {
+    return static_cast<NavigationArea>(area - 1);
+}
 
 void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("The navigation mesh could not be baked: the level is too intricate");
@@ -68,7 +70,8 @@ MeshBaker::MeshBaker(dtNavMesh& mesh, const BakeSettings& settings, std::span<co
         const std::vector<Vec3> faces = HullTriangles(floor.Points);
         for (auto face = faces.begin(); face != faces.end(); face += 3) {
             const Vec3 normal = glm::cross(face[1] - face[0], face[2] - face[0]);
-            if (normal.y > minUpwards * glm::length(normal)) _floorTriangles.insert(_floorTriangles.end(), face, face + 3);
+            if (normal.y > minUpwards * glm::length(normal))
+                _floorTriangles.insert(_floorTriangles.end(), face, face + 3);
         }
     }
     std::tie(_low, _high) = BoundsOf(_floorTriangles);
@@ -133,9 +136,13 @@ bool MeshBaker::Refresh() {
     return true;
 }
 
-int MeshBaker::BorderCells() const { return static_cast<int>(std::ceil(_settings.AgentRadius / _settings.CellSize)) + 3; }
+int MeshBaker::BorderCells() const {
+    return static_cast<int>(std::ceil(_settings.AgentRadius / _settings.CellSize)) + 3;
+}
 
-float MeshBaker::TileSize() const { return TileCells * _settings.CellSize; }
+float MeshBaker::TileSize() const {
+    return TileCells * _settings.CellSize;
+}
 
 void MeshBaker::BakeTile(int column, int row) {
     _mesh.removeTile(_mesh.getTileRefAt(column, row, 0), nullptr, nullptr);

@@ -16,7 +16,9 @@ constexpr float ArrivalTolerance = 0.05f;
 constexpr float LookAhead = 1.2f;
 constexpr float ShortCutRange = 12;
 
-void Store(float (&target)[3], Vec3 value) { std::copy_n(&value.x, 3, target); }
+void Store(float (&target)[3], Vec3 value) {
+    std::copy_n(&value.x, 3, target);
+}
 
 }  // namespace
 
@@ -61,7 +63,9 @@ void NavigationAgent::Displace(Vec3 offset) {
     MoveObject();
 }
 
-Vec3 NavigationAgent::Velocity() const { return _walker ? glm::make_vec3(_walker->vel) : Vec3(0); }
+Vec3 NavigationAgent::Velocity() const {
+    return _walker ? glm::make_vec3(_walker->vel) : Vec3(0);
+}
 
 void NavigationAgent::SetVelocity(Vec3 velocity) {
     if (_walker) Store(_walker->vel, Flat(velocity));

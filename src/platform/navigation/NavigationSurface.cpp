@@ -29,7 +29,9 @@ void NavigationSurface::OnCreate() {
     GetWorld().Get<Navigation>().SetMesh(std::move(mesh));
 }
 
-void NavigationSurface::OnDestroy() { GetWorld().Get<Navigation>().SetMesh(nullptr); }
+void NavigationSurface::OnDestroy() {
+    GetWorld().Get<Navigation>().SetMesh(nullptr);
+}
 
 void NavigationObstacle::OnEnable() {
     GetWorld().Get<Navigation>()._obstacles.push_back(this);

@@ -13,7 +13,9 @@ ENUM_NAMES(NavigationArea, Walkable, NotWalkable, OnlyFly);
 /// A set of areas, one bit each.
 using AreaSet = int;
 constexpr AreaSet AllAreas = -1;
-constexpr AreaSet AreaBit(NavigationArea area) { return 1 << static_cast<int>(area); }
+constexpr AreaSet AreaBit(NavigationArea area) {
+    return 1 << static_cast<int>(area);
+}
 
 /// A point on an edge of the navigation mesh.
 struct NavigationHit {

@@ -30,6 +30,8 @@ void Body::Show(float fraction) {
     _shown = object.Position();
 }
 
-void Body::RestAtObject() { _stepStart = _stepEnd = _shown = GetObject().Position(); }
+void Body::RestAtObject() {
+    _stepStart = _stepEnd = _shown = GetObject().Position();
+}
 
 }  // namespace Platform

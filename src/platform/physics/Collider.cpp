@@ -17,7 +17,9 @@ Collider::Collider() : _entry(new CollisionEntry{.Owner = this}) {}
 
 Collider::~Collider() = default;
 
-Body* Collider::AttachedBody() const { return IsRunning() ? _body.Get() : GetObject().FindAbove<Body>(); }
+Body* Collider::AttachedBody() const {
+    return IsRunning() ? _body.Get() : GetObject().FindAbove<Body>();
+}
 
 Vec3 Collider::ClosestPoint(Vec3 point) {
     GetWorld().Get<Physics>().Sync(*this);
@@ -73,7 +75,8 @@ void BoxCollider::SetSize(Vec3 size) {
 void BoxCollider::Describe(Vec3 scale, ConvexShape& shape) const {
     const Vec3 half = glm::max(glm::abs(_size * scale) / 2.0f - MinRadius, 0.0f);
     for (const float x : {-half.x, half.x}) {
-        for (const float y : {-half.y, half.y}) shape.Points.insert(shape.Points.end(), {{x, y, -half.z}, {x, y, half.z}});
+        for (const float y : {-half.y, half.y})
+            shape.Points.insert(shape.Points.end(), {{x, y, -half.z}, {x, y, half.z}});
     }
     shape.Radius = MinRadius;
 }

@@ -46,9 +46,13 @@ void PlacedShape::SetPose(Vec3 position, Quat rotation) {
     _pose = btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position));
 }
 
-void PlacedShape::Translate(Vec3 offset) { _pose.getOrigin() += ToBullet(offset); }
+void PlacedShape::Translate(Vec3 offset) {
+    _pose.getOrigin() += ToBullet(offset);
+}
 
-float PlacedShape::HalfThickness() const { return _localExtent[_localExtent.minAxis()] + _core.getMargin(); }
+float PlacedShape::HalfThickness() const {
+    return _localExtent[_localExtent.minAxis()] + _core.getMargin();
+}
 
 btDbvtVolume PlacedShape::Bounds(float padding) const {
     const float reach = _core.getMargin() + padding;

@@ -13,8 +13,12 @@
 
 namespace Platform {
 
-inline btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
-inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
+inline btVector3 ToBullet(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+inline Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
 
 /// How two shapes stand to each other.
 struct Separation {

@@ -1,7 +1,6 @@
-#include "platform/navigation/Navigation.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/navigation/Navigation.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/physics/Body.h"
@@ -14,7 +13,9 @@ namespace {
 
 constexpr AreaSet OnFoot = AreaBit(NavigationArea::Walkable);
 
-MATCHER_P2(IsWithin, distance, expected, "") { return Distance(arg, expected) < distance; }
+MATCHER_P2(IsWithin, distance, expected, "") {
+    return Distance(arg, expected) < distance;
+}
 
 // Seen from above, north being +z: a yard with a wall and a pool in its south half, and across the middle a
 // barrier whose only way through is the gate.

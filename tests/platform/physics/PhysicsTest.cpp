@@ -1,8 +1,7 @@
-#include "platform/physics/Physics.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
 #include "support/platform/TestWorld.h"
 
 namespace Platform {
@@ -11,7 +10,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-MATCHER_P(IsAt, expected, "") { return Distance(arg, expected) < 0.02f; }
+MATCHER_P(IsAt, expected, "") {
+    return Distance(arg, expected) < 0.02f;
+}
 
 class PhysicsTest : public testing::Test {
 protected:
