@@ -13,7 +13,7 @@ pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
 
 # Recast and Detour ship without a CMake package.
 add_library(Navigation INTERFACE)
-foreach(name DetourCrowd DetourTileCache Detour Recast)
+foreach(name DetourCrowd Detour Recast)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     target_link_libraries(Navigation INTERFACE ${${name}_LIBRARY})
 endforeach()

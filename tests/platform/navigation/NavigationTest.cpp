@@ -261,6 +261,18 @@ TEST_F(NavigationTest, AnAgentStopsResumesWarpsAndIsShoved) {
     EXPECT_THAT(At(agent), IsWithin(0.01f, Vec3(-8, 0, 15)));
 }
 
+TEST_F(NavigationTest, AHordeSpawnedOnOneSpotSpreadsAndSqueezesThroughTheGateway) {
+    _scene.FindNamed("Gate")->SetActive(false);
+    std::vector<NavigationAgent*> horde;
+    for (int count = 0; count < 40; ++count) horde.push_back(&Agent({0, 0, -14}));
+    for (NavigationAgent* agent : horde) agent->SetDestination({-6, 0, 12});
+    EXPECT_TRUE(
+        _world.RunUntil([&] { return std::ranges::all_of(horde, [](auto* agent) { return At(*agent).z > 2; }); }, 15));
+    for (size_t one = 0; one < horde.size(); ++one) {
+        for (size_t other = 0; other < one; ++other) EXPECT_GT(Distance(At(*horde[one]), At(*horde[other])), 0.5f);
+    }
+}
+
 TEST_F(NavigationTest, AgentsPassEachOtherUnlessOneHasRightOfWay) {
     NavigationAgent& east = Agent({-6, 0, 10});
     NavigationAgent& west = Agent({6, 0, 10});

@@ -122,6 +122,22 @@ TEST_F(PhysicsTest, CastsGiveTheNearestSolidOfTheirLayersThatTheyDoNotStartIn) {
     EXPECT_FALSE(_physics.CastLine({0, 1, 5}, {0, 1, 5}, LayerMask::Everything()));
 }
 
+TEST_F(PhysicsTest, RaysFromAnyAngleLandOnALargeFloor) {
+    Wall({0, -0.5f, 0}, {200, 1, 200}).SetRotation(YawRotation(17));
+    _physics.SyncColliders();
+    RandomSource& random = _world.Random();
+    const auto spot = [&](float y) { return Vec3(random.Between(-60, 60), y, random.Between(-60, 60)); };
+    for (int ray = 0; ray < 1000; ++ray) {
+        const Vec3 target = spot(0);
+        const Vec3 origin = ray % 2 ? spot(random.Between(1, 20)) : target + WorldUp * random.Between(0.01f, 20);
+        const auto hit = _physics.CastRay(origin, target - origin, 200, Mask("Default"));
+        ASSERT_TRUE(hit) << ray;
+        ASSERT_NEAR(hit->Point.y, 0, 0.002f) << ray;
+        ASSERT_LT(Distance(hit->Point, target), 0.2f) << ray;
+        ASSERT_THAT(hit->Normal, IsAt(WorldUp)) << ray;
+    }
+}
+
 TEST_F(PhysicsTest, ASphereThatAlreadyBrushesItsTargetHitsItOnlyWhenHeadingForIt) {
     Enemy({0, 0, 0.7f});
     EXPECT_TRUE(_physics.CastSphere({0, 1, 0}, 0.5f, WorldForward, 0.1f, Mask("Enemy")));
