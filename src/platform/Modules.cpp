@@ -1,6 +1,9 @@
 #include "platform/Modules.h"
 
 #include "platform/container/Scope.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Stage.h"
+#include "platform/assets/TypeTable.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/ServicesModule.h"
@@ -26,6 +29,8 @@ void AddPlatformModules([[maybe_unused]] Scope& systems, [[maybe_unused]] TypeTa
     AddNavigationModule(systems, types);
 
     // Drawing and particles
+    AddDrawing(systems, types);
+    types.Add<ParticleSystem>();
 }
 
 }  // namespace Platform

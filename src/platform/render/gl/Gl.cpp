@@ -193,8 +193,12 @@ void Target::Resolve() const {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    BindResolved();
+}
+
+void Target::BindResolved() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(0, 0, Size().x, Size().y);
 }
 
 void Target::Show(glm::ivec2 corner, glm::ivec2 windowSize) const {

@@ -105,8 +105,10 @@ public:
 
     /// Directs drawing here and sets the viewport to the whole picture.
     void Bind() const;
-    /// Brings `Picture` up to date and leaves it bound for further drawing, without depth or smoothing.
+    /// Brings `Picture` up to date and binds it.
     void Resolve() const;
+    /// Directs drawing straight into `Picture`, without depth or smoothing.
+    void BindResolved() const;
     /// Copies the resolved picture into the window's back buffer, with black around it.
     void Show(glm::ivec2 corner, glm::ivec2 windowSize) const;
     Bitmap Read() const;

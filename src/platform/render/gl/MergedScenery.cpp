@@ -59,11 +59,11 @@ void MergedScenery::Rebuild(std::span<const PlacedMesh> meshes) {
     _geometry.Upload(merged);
 }
 
-void MergedScenery::Draw(const View& view) const {
+void MergedScenery::Draw(const Sight& sight) const {
     std::size_t first = 0;
     std::size_t count = 0;
     for (const Tile& tile : _tiles) {
-        if (!view.Sees(tile.Bounds)) continue;
+        if (!sight.Sees(tile.Bounds)) continue;
         if (tile.FirstIndex != first + count) {
             _geometry.Draw(first, count);
             first = tile.FirstIndex;

@@ -12,7 +12,7 @@ public:
     void Rebuild(std::span<const PlacedMesh> meshes);
 
     /// Draws the tiles in sight with the program in use.
-    void Draw(const View& view) const;
+    void Draw(const Sight& sight) const;
     void DrawAll() const { _geometry.Draw(); }
 
     const Extent& Bounds() const { return _bounds; }

@@ -94,7 +94,7 @@ void main() {
     result = vec4(1.0 - smoothstep(-softness * 0.7, softness, outside));
 })";
 
-vec2 Flat(vec3 point) {
+vec2 OnGround(vec3 point) {
     return {point.x, point.z};
 }
 
@@ -124,8 +124,8 @@ void Shadows::Bake(const MergedScenery& scenery, const Light& light) {
     _baked.reset();
     if (scenery.Bounds().IsEmpty()) return;
 
-    const vec2 from = Flat(scenery.Bounds().Min) - 2.0f;
-    const vec2 to = Flat(scenery.Bounds().Max) + 2.0f;
+    const vec2 from = OnGround(scenery.Bounds().Min) - 2.0f;
+    const vec2 to = OnGround(scenery.Bounds().Max) + 2.0f;
     const glm::ivec2 size = min(glm::ivec2((to - from) * BakedTexelsPerUnit), LargestBakedSide);
     _bakedPlacing = PlacingOver(from, to);
     _baked = std::make_unique<Gl::Target>(size, Gl::Target::Options{});
@@ -169,8 +169,8 @@ void Shadows::DrawMoving(const Shot& shot) {
         }
     }
 
-    const Extent ground = shot.Sight.GroundInSight(MovingReach);
-    _movingPlacing = PlacingOver(Flat(ground.Min) - 1.0f, Flat(ground.Max) + 1.0f);
+    const Extent ground = shot.From.GroundInSight(MovingReach);
+    _movingPlacing = PlacingOver(OnGround(ground.Min) - 1.0f, OnGround(ground.Max) + 1.0f);
     _moving.Bind();
     Gl::Clear(glm::vec4(0));
     Gl::SetState(Gl::Blend::Lighten, Gl::Depth::Off);

@@ -141,28 +141,32 @@ void ShotPainter::Paint(const Shot& shot, const Gl::Target& target) {
     DrawMoving(shot, false);
     if (shot.InWorld) {
         UseLighting(_sceneryLighting, shot, target.Size());
-        _scenery.Draw(shot.Sight);
+        _scenery.Draw(shot.From);
     }
 
     Gl::SetState(Gl::Blend::Premultiplied, Gl::Depth::TestAndWrite);
     _figureLighting.Use();
     DrawMoving(shot, true);
 
-    Gl::SetState(Gl::Blend::Premultiplied, Gl::Depth::Test);
+    PaintBlended(shot, Gl::Depth::Test);
+    target.Resolve();
+}
+
+void ShotPainter::PaintBlended(const Shot& shot, Gl::Depth depth) {
+    Gl::SetState(Gl::Blend::Premultiplied, depth);
     _blending.Use();
-    _blending.Set("worldToClip", shot.Sight.WorldToClip());
+    _blending.Set("worldToClip", shot.From.WorldToClip());
     _stamps.Bind();
     _blendedGeometry.Upload(std::as_bytes(std::span(shot.Blended.Vertices)), shot.Blended.Indices);
     _blendedGeometry.Draw();
-    target.Resolve();
 }
 
 void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot, glm::ivec2 size) const {
     const Light& light = shot.Lighting;
     program.Use();
-    program.Set("worldToClip", shot.Sight.WorldToClip());
-    program.Set("eye", shot.Sight.Eye());
-    program.Set("toEye", -shot.Sight.Forward());
+    program.Set("worldToClip", shot.From.WorldToClip());
+    program.Set("eye", shot.From.Eye());
+    program.Set("toEye", -shot.From.Forward());
     program.Set("toSun", light.ToSun);
     program.Set("sun", light.Sun);
     program.Set("sky", light.Sky);
@@ -177,7 +181,7 @@ void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot, glm:
 void ShotPainter::DrawMoving(const Shot& shot, bool translucent) {
     _batch.Collected().Clear();
     for (const PlacedMesh& mesh : shot.Meshes) {
-        if ((mesh.Tint.a < 1) == translucent) _batch.Add(mesh, shot.Sight.ViewPoint());
+        if ((mesh.Tint.a < 1) == translucent) _batch.Add(mesh, shot.From.ViewPoint());
     }
     _movingGeometry.Upload(_batch.Collected());
     _movingGeometry.Draw();

@@ -15,6 +15,8 @@ public:
     void SetScenery(std::span<const PlacedMesh> meshes, const Light& light);
     /// Leaves `target` resolved and bound.
     void Paint(const Shot& shot, const Gl::Target& target);
+    /// Draws only the blended part, over whatever the bound target holds.
+    void PaintBlended(const Shot& shot, Gl::Depth depth);
 
 private:
     void UseLighting(const Gl::Program& program, const Shot& shot, glm::ivec2 size) const;

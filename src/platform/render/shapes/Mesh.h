@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/Math.h"
 #include "platform/window/Bitmap.h"
 
 namespace Platform {
@@ -76,6 +77,9 @@ struct Mesh {
     Extent Bounds;
 };
 
+inline glm::vec4 ToVector(const Color& color) {
+    return {color.R, color.G, color.B, color.A};
+}
 Texel ToTexel(glm::vec4 color);
 /// The colour of a `BlendedVertex`. `additive` goes from covering what is behind (0) to only adding light (1).
 Texel Premultiplied(glm::vec4 color, float additive);

@@ -37,15 +37,16 @@ float TakeFactor(std::string_view& text, char mark) {
     return factor;
 }
 
-vec4 HexColor(std::string_view text) {
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        throw std::runtime_error(fmt::format("'{}' is neither a colour nor a known word", text));
+/// Reads a palette name or a hexadecimal colour, optionally followed by `*brightness` and `/alpha`.
+vec4 ColorOf(std::string_view text, const ShapeVocabulary& vocabulary, const ColorSwaps& swaps) {
+    const float alpha = TakeFactor(text, '/');
+    const vec4 factor(vec3(TakeFactor(text, '*')), alpha);
+    if (const auto swap = swaps.find(std::string(text)); swap != swaps.end()) {
+        return ColorOf(swap->second, vocabulary, {}) * factor;
     }
-    if (text.size() == 7) bits = bits << 8 | 0xFF;
-    return vec4(bits >> 24, bits >> 16 & 0xFF, bits >> 8 & 0xFF, bits & 0xFF) / 255.0f;
+    const std::optional<Color> color = text.starts_with('#') ? ParseColor(text) : vocabulary.FindColor(text);
+    if (!color) throw std::runtime_error(fmt::format("'{}' is neither a colour nor a known word", text));
+    return ToVector(*color) * factor;
 }
 
 vec4 Sample(const std::vector<vec4>& stops, float along) {
@@ -156,10 +157,10 @@ private:
         setting.Transform *= pose;
         for (const Shape& member : shape.Members) Add(member, setting, ++seed);
         if (shape.Figure == Kind::Group) return;
-        const auto entry = _vocabulary.Shapes.find(shape.Name);
-        if (entry == _vocabulary.Shapes.end())
+        const std::vector<std::string>* lines = _vocabulary.FindShape(shape.Name);
+        if (!lines)
             throw std::runtime_error(fmt::format("no shape is named '{}'", shape.Name));
-        AddLines(entry->second, setting, seed);
+        AddLines(*lines, setting, seed);
     }
 
     void AddFigure(const Shape& shape, const mat4& pose, const Setting& setting, std::uint32_t seed) {
@@ -211,7 +212,7 @@ private:
         const vec4 factor(vec3(setting.Shade), setting.Style.Alpha.value_or(1));
         std::vector<vec4> stops;
         for (const std::string_view stop : Split(choice, '>'))
-            stops.push_back(_vocabulary.ColorOf(stop, setting.Swaps) * factor);
+            stops.push_back(ColorOf(stop, _vocabulary, setting.Swaps) * factor);
         return stops;
     }
 
@@ -229,14 +230,6 @@ private:
 };
 
 }  // namespace
-
-vec4 ShapeVocabulary::ColorOf(std::string_view text, const ColorSwaps& swaps) const {
-    const float alpha = TakeFactor(text, '/');
-    const vec4 factor(vec3(TakeFactor(text, '*')), alpha);
-    if (const auto swap = swaps.find(std::string(text)); swap != swaps.end()) return ColorOf(swap->second) * factor;
-    const auto named = Colors.find(text);
-    return HexColor(named != Colors.end() ? std::string_view(named->second) : text) * factor;
-}
 
 Mesh BuildMesh(std::span<const std::string> lines, const ShapeVocabulary& vocabulary, const ColorSwaps& swaps) {
     Builder builder(vocabulary);

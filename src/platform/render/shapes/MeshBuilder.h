@@ -1,23 +1,23 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/render/shapes/Mesh.h"
 #include "platform/render/shapes/Shape.h"
 
 namespace Platform {
 
-/// The names that shapes may use: the palette's colours and ready-made groups of shapes.
-struct ShapeVocabulary {
-    std::map<std::string, std::string, std::less<>> Colors;
-    std::map<std::string, std::vector<std::string>, std::less<>> Shapes;
-
-    /// Reads a palette name or `#rrggbb`, either of them optionally followed by `*brightness` and `/alpha`.
-    /// Throws `std::runtime_error` for anything else.
-    glm::vec4 ColorOf(std::string_view text, const ColorSwaps& swaps = {}) const;
+/// Where the names in shapes are looked up.
+class ShapeVocabulary {
+public:
+    virtual ~ShapeVocabulary() = default;
+    virtual std::optional<Color> FindColor(std::string_view name) const = 0;
+    /// The lines of a ready-made shape, or none.
+    virtual const std::vector<std::string>* FindShape(const std::string& name) const = 0;
 };
 
 /// Turns lines of the shape language into triangles, always the same for the same lines.

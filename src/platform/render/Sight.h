@@ -9,10 +9,10 @@
 namespace Platform {
 
 /// What a camera sees at one moment.
-class View {
+class Sight {
 public:
     /// `pose` takes the camera's own space to the world, and `projection` takes it to clip space.
-    View(const glm::mat4& pose, const glm::mat4& projection);
+    Sight(const glm::mat4& pose, const glm::mat4& projection);
 
     const glm::mat4& WorldToClip() const { return _worldToClip; }
     glm::vec3 Eye() const { return _pose[3]; }

@@ -1,10 +1,10 @@
-#include "platform/render/View.h"
+#include "platform/render/Sight.h"
 
 #include <algorithm>
 
 namespace Platform {
 
-View::View(const glm::mat4& pose, const glm::mat4& projection)
+Sight::Sight(const glm::mat4& pose, const glm::mat4& projection)
     : _pose(pose), _worldToClip(projection * inverse(pose)), _isPerspective(projection[3][3] == 0) {
     const glm::mat4 rows = transpose(_worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
@@ -13,7 +13,7 @@ View::View(const glm::mat4& pose, const glm::mat4& projection)
     }
 }
 
-bool View::Sees(const Extent& box) const {
+bool Sight::Sees(const Extent& box) const {
     return !box.IsEmpty() && std::ranges::all_of(_planes, [&](const glm::vec4& plane) {
         return plane.x * (plane.x > 0 ? box.Max.x : box.Min.x) + plane.y * (plane.y > 0 ? box.Max.y : box.Min.y) +
                    plane.z * (plane.z > 0 ? box.Max.z : box.Min.z) + plane.w >=
@@ -21,7 +21,7 @@ bool View::Sees(const Extent& box) const {
     });
 }
 
-Extent View::GroundInSight(float reach) const {
+Extent Sight::GroundInSight(float reach) const {
     const glm::mat4 clipToWorld = inverse(_worldToClip);
     const auto unproject = [&](glm::vec2 corner, float depth) {
         const glm::vec4 point = clipToWorld * glm::vec4(corner, depth, 1);

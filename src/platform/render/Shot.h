@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/View.h"
+#include "platform/render/Sight.h"
 #include "platform/render/shapes/Mesh.h"
 
 namespace Platform {
@@ -31,7 +31,7 @@ struct Light {
 
 /// Everything that changes from frame to frame in one camera's picture.
 struct Shot {
-    View Sight;
+    Sight From;
     Light Lighting;
     glm::vec4 Background;
     /// False for a subject shown on its own, without scenery, ground or shadows.

@@ -1,0 +1,64 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/CanvasPainter.h"
+#include "platform/render/Stage.h"
+#include "platform/render/gl/PictureTextures.h"
+#include "platform/render/gl/ShotPainter.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+namespace {
+
+constexpr int Samples = 4;
+
+}  // namespace
+
+struct Renderer::Device {
+    ShotPainter Shots;
+    CanvasPainter Canvases;
+    PictureTextures Pictures;
+    std::optional<Gl::Target> Frame;
+    /// The revisions of the scenery and the lights that are baked.
+    std::pair<unsigned, unsigned> Baked{0, 0};
+};
+
+Renderer::Renderer(World& world) : _world(world), _device(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(glm::ivec2 pixels) {
+    auto& [shots, canvases, pictures, frame, baked] = *_device;
+    const Stage& stage = _world.Get<Stage>();
+    const Vec2 screen = _world.Settings().ScreenSize;
+    if (!frame || frame->Size() != pixels) frame.emplace(pixels, Gl::Target::Options{.Depth = true, .Samples = Samples});
+
+    if (const std::pair wanted(stage.Sceneries.Revision(), stage.Lights.Revision()); std::exchange(baked, wanted) != wanted) {
+        shots.SetScenery(stage.SolidScenery(), stage.CurrentLight());
+    }
+
+    pictures.DropUnused();
+    for (const Camera* camera : stage.Cameras.Members()) {
+        if (!camera->Subject() || !camera->Target()) continue;
+        shots.Paint(stage.ShotOf(*camera), pictures.TargetOf(camera->Target(), static_cast<float>(pixels.x) / screen.x, Samples));
+    }
+
+    if (const Camera* camera = stage.MainCamera()) {
+        shots.Paint(stage.ShotOf(*camera), *frame);
+    } else {
+        frame->BindResolved();
+        Gl::Clear({0, 0, 0, 1});
+    }
+    canvases.Paint(_world, pixels, pictures);
+    shots.PaintBlended(stage.OverlayShot(screen), Gl::Depth::Off);
+}
+
+void Renderer::Show(glm::ivec2 corner, glm::ivec2 windowSize) const {
+    _device->Frame->Show(corner, windowSize);
+}
+
+Bitmap Renderer::Capture() const {
+    return _device->Frame->Read();
+}
+
+}  // namespace Platform

@@ -1,0 +1,39 @@
+#include "platform/window/Presenter.h"
+
+#include <thread>
+
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+namespace {
+
+/// After a stall the game goes on where it was instead of leaping ahead.
+constexpr float LongestStep = 0.1f;
+/// The cap lies a little above the display's rate, so that it never makes a frame miss its vertical sync.
+constexpr double ShortestShareOfRefresh = 0.96;
+
+}  // namespace
+
+void Presenter::Run() {
+    while (!_world.App().HasQuit()) RunFrame();
+}
+
+void Presenter::RunFrame() {
+    const Clock::time_point start = Clock::now();
+    const std::chrono::duration<float> passed = start - std::exchange(_lastStart, start);
+    _window.Pump(_world.Get<Input>(), _world.App());
+    if (_world.App().HasQuit()) return;
+
+    if (!_window.IsMinimized()) {
+        _world.Step(std::min(passed.count(), LongestStep));
+        const glm::ivec2 pixels = _window.PixelSize();
+        const Letterbox box(pixels, _world.Settings().ScreenSize);
+        _renderer.Draw(box.Size);
+        _renderer.Show(box.Corner, pixels);
+        _window.Swap();
+    }
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(_window.RefreshSeconds() * ShortestShareOfRefresh));
+}
+
+}  // namespace Platform
