@@ -48,7 +48,8 @@ struct Emitter {
     std::vector<float> sizes;
     std::vector<Color> colors;
 
-    FIELDS(Emitter, (), stamp, additive, facing, stretch, delay, duration, burst, rate, perUnit, offset, area, radius, direction, spread, level, follows, life, speed, size, angle, spin, gravity, drag, orbit, sizes, colors);
+    FIELDS(Emitter, (), stamp, additive, facing, stretch, delay, duration, burst, rate, perUnit, offset, area, radius,
+           direction, spread, level, follows, life, speed, size, angle, spin, gravity, drag, orbit, sizes, colors);
 };
 
 /// Emitters that play together, drawn in their order. JSON gives only the array.

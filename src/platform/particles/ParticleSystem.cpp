@@ -128,7 +128,8 @@ void ParticleSystem::Emit(float seconds) {
 
         int count = StepsBetween(from, to, emitter.rate);
         if (to > from) count += StepsBetween(_travelled, travelled, emitter.perUnit);
-        for (int index = 0; index < count; ++index) Spawn(emitter, wayBack * (static_cast<float>(index) / static_cast<float>(count)));
+        for (int index = 0; index < count; ++index)
+            Spawn(emitter, wayBack * (static_cast<float>(index) / static_cast<float>(count)));
         if (_loop ? StepsBetween(from, to, 1 / duration) > 0 : from == 0 && to > 0) {
             for (int index = 0; index < emitter.burst; ++index) Spawn(emitter, Vec3(0));
         }
@@ -155,7 +156,8 @@ void ParticleSystem::Spawn(const Emitter& emitter, Vec3 lag) {
     }
     // Kept together by emitter, which is the order of drawing.
     const auto place = std::ranges::upper_bound(_particles, &emitter, {}, &Particle::Source);
-    _particles.insert(place, {&emitter, position, heading * speed, heading, 0, draw(emitter.life), draw(emitter.size), draw(emitter.angle), draw(emitter.spin)});
+    _particles.insert(place, {&emitter, position, heading * speed, heading, 0, draw(emitter.life), draw(emitter.size),
+                              draw(emitter.angle), draw(emitter.spin)});
 }
 
 float ParticleSystem::Scale() const {
@@ -198,7 +200,8 @@ void ParticleSystem::AddTo(Shot& shot) const {
 
         // Drawn nearer than it is, so that the ground or a body behind it does not cut a hard edge into it.
         const Vec3 center = WorldPosition(particle) - (liesFlat ? Vec3(0) : shot.From.Forward() * half);
-        const Texel color = Premultiplied(ToVector(SampleCurve(emitter.colors, age, Color{}) * Tint()), emitter.additive);
+        const Texel color =
+            Premultiplied(ToVector(SampleCurve(emitter.colors, age, Color{}) * Tint()), emitter.additive);
         const Vec2 low = StampUv(emitter.stamp, {0, 0}), high = StampUv(emitter.stamp, {1, 1});
         shot.Blended.AddQuad({center - across - along, low, color}, {center + across - along, {high.x, low.y}, color},
                              {center + across + along, high, color}, {center - across + along, {low.x, high.y}, color});

@@ -7,7 +7,12 @@
 namespace Platform {
 
 Light Lighting::ToLight() const {
-    return {EulerRotation({-_sunHeight, _sunYaw, 0}) * WorldForward, ToVector(_sun), ToVector(_sky), ToVector(_bounce), ToVector(_rim), ToVector(_vignette)};
+    return {EulerRotation({-_sunHeight, _sunYaw, 0}) * WorldForward,
+            ToVector(_sun),
+            ToVector(_sky),
+            ToVector(_bounce),
+            ToVector(_rim),
+            ToVector(_vignette)};
 }
 
 void Lighting::OnEnable() {

@@ -31,14 +31,16 @@ Extent Line::WorldExtent() const {
 
 void Line::AddTo(Shot& shot) const {
     float length = 0;
-    for (size_t index = 1; index < _points.size(); ++index) length += Distance(WorldPoint(index - 1), WorldPoint(index));
+    for (size_t index = 1; index < _points.size(); ++index)
+        length += Distance(WorldPoint(index - 1), WorldPoint(index));
     if (length <= 0) return;
 
     const float tiles = std::clamp(_tileCount.value_or(_tileLength > 0 ? length / _tileLength : 1), 0.01f, 500.0f);
     const auto shift = static_cast<float>(glm::fract(-Clock().Time() * _scroll));
     const float colorSteps = std::max(static_cast<float>(_colors.size()) - 1, 1.0f);
     const auto sideAt = [&](size_t index) {
-        const Vec3 heading = WorldPoint(std::min(index + 1, _points.size() - 1)) - WorldPoint(index > 0 ? index - 1 : 0);
+        const Vec3 heading =
+            WorldPoint(std::min(index + 1, _points.size() - 1)) - WorldPoint(index > 0 ? index - 1 : 0);
         return Normalized(cross(heading, _flat ? -WorldUp : shot.From.Forward()));
     };
 
@@ -51,7 +53,8 @@ void Line::AddTo(Shot& shot) const {
         for (float along = start; along < end;) {
             constexpr float Slack = 1e-3f;
             const float tile = std::floor(along * tiles + shift + Slack);
-            const float next = std::min({end, (tile + 1 - shift) / tiles, (std::floor(along * colorSteps + Slack) + 1) / colorSteps});
+            const float next =
+                std::min({end, (tile + 1 - shift) / tiles, (std::floor(along * colorSteps + Slack) + 1) / colorSteps});
             const auto corner = [&](float share, float side) {
                 const float within = InverseLerp(start, end, share);
                 const float width = Lerp(_width, _endWidth.value_or(_width), share);

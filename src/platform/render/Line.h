@@ -45,7 +45,8 @@ private:
     /// Tiles a second that the stamp moves towards the last point.
     float _scroll = 0;
 
-    FIELDS(Line, (Visual), _points, _worldSpace, _width, _endWidth, _colors, _stamp, _additive, _flat, _tileLength, _scroll);
+    FIELDS(Line, (Visual), _points, _worldSpace, _width, _endWidth, _colors, _stamp, _additive, _flat, _tileLength,
+           _scroll);
 };
 
 /// A line from its object back through where that has lately been. It starts afresh whenever it is switched on.

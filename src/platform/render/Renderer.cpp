@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/CanvasPainter.h"
 #include "platform/render/Stage.h"
 #include "platform/render/gl/PictureTextures.h"
 #include "platform/render/gl/ShotPainter.h"
@@ -16,7 +15,6 @@ constexpr int Samples = 4;
 
 struct Renderer::Device {
     ShotPainter Shots;
-    CanvasPainter Canvases;
     PictureTextures Pictures;
     std::optional<Gl::Target> Frame;
     /// The revisions of the scenery and the lights that are baked.
@@ -28,19 +26,22 @@ Renderer::Renderer(World& world) : _world(world), _device(std::make_unique<Devic
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(glm::ivec2 pixels) {
-    auto& [shots, canvases, pictures, frame, baked] = *_device;
+    auto& [shots, pictures, frame, baked] = *_device;
     const Stage& stage = _world.Get<Stage>();
     const Vec2 screen = _world.Settings().ScreenSize;
-    if (!frame || frame->Size() != pixels) frame.emplace(pixels, Gl::Target::Options{.Depth = true, .Samples = Samples});
+    if (!frame || frame->Size() != pixels)
+        frame.emplace(pixels, Gl::Target::Options{.Depth = true, .Samples = Samples});
 
-    if (const std::pair wanted(stage.Sceneries.Revision(), stage.Lights.Revision()); std::exchange(baked, wanted) != wanted) {
+    if (const std::pair wanted(stage.Sceneries.Revision(), stage.Lights.Revision());
+        std::exchange(baked, wanted) != wanted) {
         shots.SetScenery(stage.SolidScenery(), stage.CurrentLight());
     }
 
     pictures.DropUnused();
     for (const Camera* camera : stage.Cameras.Members()) {
         if (!camera->Subject() || !camera->Target()) continue;
-        shots.Paint(stage.ShotOf(*camera), pictures.TargetOf(camera->Target(), static_cast<float>(pixels.x) / screen.x, Samples));
+        shots.Paint(stage.ShotOf(*camera),
+                    pictures.TargetOf(camera->Target(), static_cast<float>(pixels.x) / screen.x, Samples));
     }
 
     if (const Camera* camera = stage.MainCamera()) {
@@ -49,7 +50,6 @@ void Renderer::Draw(glm::ivec2 pixels) {
         frame->BindResolved();
         Gl::Clear({0, 0, 0, 1});
     }
-    canvases.Paint(_world, pixels, pictures);
     shots.PaintBlended(stage.OverlayShot(screen), Gl::Depth::Off);
 }
 

@@ -49,7 +49,8 @@ void Shapes::AddTo(Shot& shot) const {
     const Color tint = _dye ? Tint() * _dye->Tint() : Tint();
     if (tint.A <= 0) return;
     if (!GetMesh().Solid.Indices.empty()) {
-        shot.Meshes.push_back({&GetMesh(), GetObject().Matrix(), ToVector(tint), _dye ? ToVector(_dye->CurrentFlash()) : Vec4(0)});
+        shot.Meshes.push_back(
+            {&GetMesh(), GetObject().Matrix(), ToVector(tint), _dye ? ToVector(_dye->CurrentFlash()) : Vec4(0)});
     }
     AddBlendedTo(shot, tint);
 }

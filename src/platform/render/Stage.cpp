@@ -74,7 +74,8 @@ const Object* Stage::SubjectOf(const Visual& visual) const {
 }
 
 void Stage::AddInOrder(Shot& shot, std::vector<std::pair<const Visual*, float>>& visualsAndDistances) {
-    std::ranges::stable_sort(visualsAndDistances, {}, [](const auto& entry) { return std::pair(entry.first->_order, -entry.second); });
+    std::ranges::stable_sort(visualsAndDistances, {},
+                             [](const auto& entry) { return std::pair(entry.first->_order, -entry.second); });
     for (const auto& [visual, distance] : visualsAndDistances) visual->AddTo(shot);
 }
 

@@ -33,7 +33,8 @@ void Presenter::RunFrame() {
         _renderer.Show(box.Corner, pixels);
         _window.Swap();
     }
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(_window.RefreshSeconds() * ShortestShareOfRefresh));
+    std::this_thread::sleep_until(start +
+                                  std::chrono::duration<double>(_window.RefreshSeconds() * ShortestShareOfRefresh));
 }
 
 }  // namespace Platform

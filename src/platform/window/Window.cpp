@@ -88,18 +88,20 @@ Window::Window(const WindowSettings& settings) : _screenSize(settings.ScreenSize
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     // Without a display SDL falls back on a driver that shows nothing.
-    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+        (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("There is no display to open a window on");
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const glm::ivec2 size = settings.Size ? *settings.Size : SizeThatFits(_screenSize);
-    _device->Frame = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _device->Frame = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                      size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_device->Frame) _device->Context = SDL_GL_CreateContext(_device->Frame);
     if (!_device->Context) Fail("The graphics driver does not offer OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(_device->Frame, SmallestSide, SmallestSide);
@@ -109,7 +111,8 @@ Window::Window(const WindowSettings& settings) : _screenSize(settings.ScreenSize
 Window::~Window() = default;
 
 void Window::Pump(Input& input, Application& application) {
-    if (input.WantsText() != (SDL_IsTextInputActive() == SDL_TRUE)) input.WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (input.WantsText() != (SDL_IsTextInputActive() == SDL_TRUE))
+        input.WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
 
     const auto setPaused = [&](bool paused) {
         if (paused) input.CancelAll();
@@ -131,12 +134,16 @@ void Window::Pump(Input& input, Application& application) {
             case SDL_FINGERUP: input.Release(finger.fingerId, ToScreen({finger.x, finger.y})); break;
             case SDL_MOUSEMOTION: input.Move(Input::Mouse, MouseToScreen(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) input.Press(Input::Mouse, MouseToScreen(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.Press(Input::Mouse, MouseToScreen(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) input.Release(Input::Mouse, MouseToScreen(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.Release(Input::Mouse, MouseToScreen(event.button.x, event.button.y));
                 break;
-            case SDL_MOUSEWHEEL: input.TurnWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+            case SDL_MOUSEWHEEL:
+                input.TurnWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const std::optional<Key> key = KeyOf(event.key.keysym.scancode)) {
@@ -160,7 +167,8 @@ bool Window::IsMinimized() const {
 
 double Window::RefreshSeconds() const {
     SDL_DisplayMode mode;
-    const bool isKnown = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_device->Frame), &mode) == 0 && mode.refresh_rate > 0;
+    const bool isKnown =
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_device->Frame), &mode) == 0 && mode.refresh_rate > 0;
     return 1.0 / (isKnown ? mode.refresh_rate : 60);
 }
 
@@ -171,7 +179,8 @@ void Window::Swap() {
 glm::vec2 Window::ToScreen(glm::vec2 share) const {
     const glm::ivec2 pixels = PixelSize();
     const Letterbox box(pixels, _screenSize);
-    return (glm::vec2(share.x, 1 - share.y) * glm::vec2(pixels) - glm::vec2(box.Corner)) / glm::vec2(box.Size) * _screenSize;
+    return (glm::vec2(share.x, 1 - share.y) * glm::vec2(pixels) - glm::vec2(box.Corner)) / glm::vec2(box.Size) *
+           _screenSize;
 }
 
 glm::vec2 Window::MouseToScreen(int x, int y) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/gl/Gl.h"
 #include "platform/render/Shot.h"
+#include "platform/render/gl/Gl.h"
 
 namespace Platform {
 

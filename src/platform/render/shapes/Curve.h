@@ -12,7 +12,8 @@ Value SampleCurve(const std::vector<Value>& stops, float share, Value fallback) 
     if (stops.empty()) return fallback;
     const float place = Clamp01(share) * static_cast<float>(stops.size() - 1);
     const auto stop = static_cast<size_t>(place);
-    return stop + 1 < stops.size() ? Lerp(stops[stop], stops[stop + 1], place - static_cast<float>(stop)) : stops.back();
+    return stop + 1 < stops.size() ? Lerp(stops[stop], stops[stop + 1], place - static_cast<float>(stop))
+                                   : stops.back();
 }
 
 }  // namespace Platform

@@ -158,8 +158,7 @@ private:
         for (const Shape& member : shape.Members) Add(member, setting, ++seed);
         if (shape.Figure == Kind::Group) return;
         const std::vector<std::string>* lines = _vocabulary.FindShape(shape.Name);
-        if (!lines)
-            throw std::runtime_error(fmt::format("no shape is named '{}'", shape.Name));
+        if (!lines) throw std::runtime_error(fmt::format("no shape is named '{}'", shape.Name));
         AddLines(*lines, setting, seed);
     }
 
