@@ -28,13 +28,19 @@ public:
     /// Takes effect with the next frame.
     void SetScale(float scale) { _scale = std::max(scale, 0.0f); }
 
+    /// While something that is not the game covers the screen, frames go by in which no time of either kind passes.
+    void SetHeld(bool held) { _held = held; }
+    /// The length of this frame for whatever holds the clock.
+    float UnheldDelta() const { return _unheldDelta; }
+
     /// How far this frame lies between the last fixed step and the next, from 0 to 1.
     float FixedStepFraction() const { return std::clamp(static_cast<float>(_unstepped / FixedStep), 0.0f, 1.0f); }
 
     void BeginFrame(float realDelta) {
         ++_frame;
-        _realDelta = realDelta;
-        _delta = realDelta * _scale;
+        _unheldDelta = realDelta;
+        _realDelta = _held ? 0 : realDelta;
+        _delta = _realDelta * _scale;
         _realTime += _realDelta;
         _time += _delta;
         _unstepped += _delta;
@@ -51,7 +57,8 @@ private:
     static constexpr double Rounding = 1e-5;
 
     double _time = 0, _realTime = 0, _unstepped = 0;
-    float _delta = 0, _realDelta = 0, _scale = 1;
+    float _delta = 0, _realDelta = 0, _unheldDelta = 0, _scale = 1;
+    bool _held = false;
     std::int64_t _frame = 0;
 };
 

@@ -28,14 +28,17 @@ Routine PlaceholderMediation::Play(std::string placement) {
     _secondsLeft = VideoSeconds;
     _isAvailable.Set(false);
     const Handle<Object> screen = &_world.Spawn(VideoTemplate, {.Parent = &_world.Root()});
+    // A real video suspends the program. Without this, a countdown behind it would run out unseen.
+    _world.Clock().SetHeld(true);
     _events.Emit(AdEvent::Opened, placement);
     _events.Emit(AdEvent::Started, placement);
 
     while (_secondsLeft > 0) {
         co_await NextFrame();
-        if (!_isPaused) _secondsLeft = std::max(0.0f, _secondsLeft - _world.Clock().RealDelta());
+        if (!_isPaused) _secondsLeft = std::max(0.0f, _secondsLeft - _world.Clock().UnheldDelta());
     }
 
+    _world.Clock().SetHeld(false);
     if (screen) screen->Destroy();
     for (const AdEvent event : {AdEvent::Ended, AdEvent::Rewarded, AdEvent::Closed}) _events.Emit(event, placement);
     _isAvailable.Set(true);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frame/messages/Messengers.h"
+#include "platform/container/Participants.h"
+
+namespace Platform {
+class World;
+}
+
+namespace Game::PlayerProfileData {
+struct PlayerData;
+}
+
+namespace Game::Services {
+class GameConfigService;
+class GameStateService;
+class MenuScreensService;
+class PlayerProfileService;
+}  // namespace Game::Services
+
+namespace Game::Services::Common {
+class SceneLoadService;
+}
+
+namespace Game::Services::CommonRules {
+
+/// Takes the game from launch to playing, carries out the developer's reset, and opens the menu on its map.
+/// Bind it last: it starts loading as soon as it is initialised.
+class GameLoadRule : public Initializable {
+public:
+    GameLoadRule(GameMessenger& bus, GameConfigService& configs, MenuScreensService& screens,
+                 PlayerProfileService& profile, SceneLoadService& scenes, GameStateService& state, World& world);
+
+    void Initialize() override;
+
+private:
+    void LoadDefault();
+    void OnDefaultLoaded(const PlayerData& playerData);
+    void HandOut(const PlayerData& playerData);
+
+    GameMessenger& _bus;
+    GameConfigService& _configs;
+    PlayerProfileService& _profile;
+    SceneLoadService& _scenes;
+    GameStateService& _state;
+    World& _world;
+    Subscriptions _subscriptions;
+};
+
+}  // namespace Game::Services::CommonRules
