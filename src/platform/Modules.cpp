@@ -1,6 +1,12 @@
 #include "platform/Modules.h"
 
+#include "platform/animation/AnimationController.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/TypeTable.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/container/Scope.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
@@ -22,7 +28,11 @@ void AddPlatformModules([[maybe_unused]] Scope& systems, [[maybe_unused]] TypeTa
 
     // Input and canvas
 
-    // Tweens, animation and sound
+    // Animation and sound
+    systems.Add<AnimationSystem>();
+    systems.Add<AudioMixer>();
+    systems.Add<AudioSystem>();
+    types.Add<Animator, AudioSource, AudioListener>();
 
     // Physics and navigation
     AddPhysicsModule(systems, types);
