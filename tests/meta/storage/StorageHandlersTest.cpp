@@ -71,17 +71,22 @@ protected:
         _remote.Init(_server.Url("/profile/load"), _server.Url("/profile/save"), _server.Url("/profile/version"));
     }
 
+    /// The server answers from another thread, so frames must take real time.
+    bool Run(const std::function<bool()>& condition) {
+        return Testing::RunInRealTime(_world, condition, RemoteStorageHandler::TimeoutSeconds + 1).Reached;
+    }
+
     std::optional<int> Version() {
         std::optional<std::optional<int>> answer;
         _remote.GetVersion([&](std::optional<int> version) { answer = version; });
-        EXPECT_TRUE(_world.RunUntil([&] { return answer.has_value(); }));
+        EXPECT_TRUE(Run([&] { return answer.has_value(); }));
         return answer.value_or(std::nullopt);
     }
 
     std::shared_ptr<PlayerData> Download() {
         std::optional<std::shared_ptr<PlayerData>> answer;
         _remote.GetData([&](std::shared_ptr<PlayerData> data) { answer = std::move(data); });
-        EXPECT_TRUE(_world.RunUntil([&] { return answer.has_value(); }));
+        EXPECT_TRUE(Run([&] { return answer.has_value(); }));
         return answer.value_or(nullptr);
     }
 
@@ -121,7 +126,7 @@ TEST_F(RemoteStorage, PostsExactlyTheThreeFields) {
     _server.Answer("/profile/save", {.Body = "ok"});
     std::optional<bool> saved;
     _remote.SaveData(Profile(9, 4), [&](bool succeeded) { saved = succeeded; });
-    ASSERT_TRUE(_world.RunUntil([&] { return saved.has_value(); }));
+    ASSERT_TRUE(Run([&] { return saved.has_value(); }));
 
     EXPECT_TRUE(*saved);
     const auto posts = _server.Received("/profile/save");
