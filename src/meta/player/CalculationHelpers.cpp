@@ -15,8 +15,8 @@ namespace {
 
 int Multiply(int a, int b) {
     const long long product = static_cast<long long>(a) * b;
-    return static_cast<int>(std::clamp<long long>(product, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Expand(const GameConfig& config, const ItemRewardData& line, std::vector<std::string>& open,

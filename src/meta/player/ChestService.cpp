@@ -7,8 +7,7 @@
 
 namespace Game::Services {
 
-ChestService::ChestService(Common::CurrencyService& currencies, const GameConfigService& configs,
-                           RandomSource& random)
+ChestService::ChestService(Common::CurrencyService& currencies, const GameConfigService& configs, RandomSource& random)
     : _currencies(currencies), _configs(configs), _random(random) {}
 
 const std::vector<const ChestSettings*>& ChestService::GetChestsByLevel(int level) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/lifecycle/Lifecycle.h"
 #include <map>
 #include <vector>
 
+#include "frame/lifecycle/Lifecycle.h"
 #include "records/Rewards.h"
 #include "records/ShopRecords.h"
 

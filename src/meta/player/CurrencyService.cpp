@@ -52,7 +52,8 @@ void CurrencyService::SavePlayerData(PlayerData& playerData) {
 
 void CurrencyService::LoadPlayerData(const PlayerData& playerData) {
     // A stored amount below 0 is an old fault or an edit; no amount the game gives is negative.
-    for (const CurrencyEntry& entry : playerData.CurrencyEntries) Entry(entry.CurrencyType).Set(std::max(entry.Value, 0));
+    for (const CurrencyEntry& entry : playerData.CurrencyEntries)
+        Entry(entry.CurrencyType).Set(std::max(entry.Value, 0));
 }
 
 void CurrencyService::Reset() {

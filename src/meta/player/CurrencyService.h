@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/lifecycle/Lifecycle.h"
 #include <memory>
 
+#include "frame/lifecycle/Lifecycle.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/reactive/Property.h"
 #include "records/Enums.h"

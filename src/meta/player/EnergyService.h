@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/lifecycle/Lifecycle.h"
 #include <chrono>
 
+#include "frame/lifecycle/Lifecycle.h"
 #include "platform/core/Clocks.h"
 #include "platform/reactive/Property.h"
 #include "records/Namespaces.h"

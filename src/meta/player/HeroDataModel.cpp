@@ -24,8 +24,7 @@ const Value* Lookup(const std::vector<std::pair<Rarity, Value>>& entries, Rarity
 
 }  // namespace
 
-HeroDataModel::HeroDataModel(const GameConfigService& configs, Common::CurrencyService& currencies,
-                             ItemsService& items)
+HeroDataModel::HeroDataModel(const GameConfigService& configs, Common::CurrencyService& currencies, ItemsService& items)
     : _configs(configs), _currencies(currencies), _items(items) {}
 
 int HeroDataModel::Health() const {
@@ -59,7 +58,8 @@ void HeroDataModel::Init(const std::string& id) {
     for (const HeroConfig& step : config.HeroConfigs) {
         if (step.ClassId == id && step.UpgradePriceCards != 0 && !Lookup(_rarityCardPrices, step.Rarity))
             _rarityCardPrices.emplace_back(step.Rarity, step.UpgradePriceCards);
-        if (!Lookup(_configIdsByRarity, step.Rarity)) _configIdsByRarity.emplace_back(step.Rarity, std::vector<std::string>{});
+        if (!Lookup(_configIdsByRarity, step.Rarity))
+            _configIdsByRarity.emplace_back(step.Rarity, std::vector<std::string>{});
         if (step.ClassId == id) Lookup(_configIdsByRarity, step.Rarity)->push_back(step.Id);
     }
     int total = 0;

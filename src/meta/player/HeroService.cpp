@@ -46,7 +46,8 @@ bool HeroService::AnyHeroDefaultItem(std::string_view itemId) const {
 }
 
 void HeroService::AssureHasPlayableHero() {
-    if (HeroesList().empty() || std::ranges::any_of(HeroesList(), [](const Hero& hero) { return hero->CardsTotal > 0; }))
+    if (HeroesList().empty() ||
+        std::ranges::any_of(HeroesList(), [](const Hero& hero) { return hero->CardsTotal > 0; }))
         return;
     HeroesList().front()->CardsTotal = 1;
     HeroesList().front()->CardsChanged();
@@ -78,8 +79,8 @@ void HeroService::LoadPlayerData(const PlayerData& playerData) {
             continue;
         }
         const HeroPlayerDataEntry& entry = **found;
-        const HeroConfig* step = entry.CurrentConfigId.empty() ? nullptr
-                                                               : config.GetElement<HeroConfig>(entry.CurrentConfigId);
+        const HeroConfig* step =
+            entry.CurrentConfigId.empty() ? nullptr : config.GetElement<HeroConfig>(entry.CurrentConfigId);
         if (step && step->ClassId == hero->Id()) {
             hero->SetHeroConfig(step);
         } else {
@@ -93,15 +94,18 @@ void HeroService::LoadPlayerData(const PlayerData& playerData) {
     AssureHasPlayableHero();
 
     std::string selected;
-    if (const Hero saved = _heroesDataContainer.GetById(playerData.SelectedHeroClassId); saved && saved->CardsTotal > 0) {
+    if (const Hero saved = _heroesDataContainer.GetById(playerData.SelectedHeroClassId);
+        saved && saved->CardsTotal > 0) {
         selected = saved->Id();
-    } else if (const auto owned = std::ranges::find_if(HeroesList(), [](const Hero& hero) { return hero->CardsTotal > 0; });
+    } else if (const auto owned =
+                   std::ranges::find_if(HeroesList(), [](const Hero& hero) { return hero->CardsTotal > 0; });
                owned != HeroesList().end()) {
         selected = (*owned)->Id();
     }
     _anyChangeSubscription.Clear();
     for (const Hero& hero : HeroesList())
-        _anyChangeSubscription += hero->OnChange().Subscribe([this](const Hero& changed) { _onAnyHeroChange.Emit(changed); });
+        _anyChangeSubscription +=
+            hero->OnChange().Subscribe([this](const Hero& changed) { _onAnyHeroChange.Emit(changed); });
     _selected.Set(selected);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/lifecycle/Lifecycle.h"
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "frame/lifecycle/Lifecycle.h"
 #include "meta/player/DataModelsContainer.h"
 #include "meta/player/ItemModel.h"
 

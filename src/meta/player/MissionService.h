@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/lifecycle/Lifecycle.h"
 #include <string>
 #include <vector>
 
+#include "frame/lifecycle/Lifecycle.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/reactive/Property.h"
 #include "records/Rewards.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/lifecycle/Lifecycle.h"
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/lifecycle/Lifecycle.h"
 #include "records/PlayerData.h"
 
 namespace Game::Services {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/lifecycle/Lifecycle.h"
 #include <vector>
 
+#include "frame/lifecycle/Lifecycle.h"
 #include "platform/reactive/Property.h"
 #include "records/Namespaces.h"
 

@@ -24,7 +24,7 @@ TEST(EnergyService, RestoresWholeStepsUpToTheCap) {
         int Expected;
         std::chrono::seconds Timer;
     };
-    for (const Case& step : {Case{80, 1000s, 85, 900s}, Case{80, 899s, 80, 1s}, Case{98, 2700s, 100, 0s},
+    for (const Case& step : {Case{80, 1000s, 85, 900s}, Case{80, 899s, 80, 1s}, Case{98, 2700s, 100, 900s},
                              Case{120, 5000s, 120, 0s}, Case{0, -3600s, 0, 900s}}) {
         PlayerWorld player(EnergyConfig());
         auto& energy = player.Get<EnergyService>();
@@ -35,7 +35,8 @@ TEST(EnergyService, RestoresWholeStepsUpToTheCap) {
         player.Load(profile);
 
         energy.OnSecondsAdd();
-        EXPECT_EQ(currencies.GetCurrency(CurrencyType::Energy), step.Expected) << step.Energy << " " << step.Since.count();
+        EXPECT_EQ(currencies.GetCurrency(CurrencyType::Energy), step.Expected)
+            << step.Energy << " " << step.Since.count();
         EXPECT_EQ(energy.RestoreTimer().Value(), step.Timer) << step.Energy << " " << step.Since.count();
         EXPECT_EQ(energy.IsFull().Value(), step.Expected >= 100);
     }

@@ -44,7 +44,7 @@ std::shared_ptr<GameConfig> Roster() {
         return hero;
     };
     config->HeroConfigs = {
-        step("R_C1", "Ranger", Rarity::Common, 0, 0),  step("R_C2", "Ranger", Rarity::Common, 0, 100),
+        step("R_C1", "Ranger", Rarity::Common, 0, 0),   step("R_C2", "Ranger", Rarity::Common, 0, 100),
         step("R_C3", "Ranger", Rarity::Common, 0, 200), step("R_R1", "Ranger", Rarity::Rare, 10, 300),
         step("R_R2", "Ranger", Rarity::Rare, 0, 400),   step("R_E1", "Ranger", Rarity::Epic, 20, 500),
         step("B_C1", "Bulwark", Rarity::Common, 0, 0),  step("W_C1", "Wisp", Rarity::Common, 0, 0),

@@ -22,7 +22,8 @@ std::shared_ptr<GameConfig> ThreeMissions() {
         mission.TimeStar1 = 90;
         config->MissionsSettings.push_back(mission);
     }
-    config->RewardSettings = {{{"win"}, RewardType::Stash, "win", 1}, {{"coins"}, RewardType::Currency, "Gold", 5},
+    config->RewardSettings = {{{"win"}, RewardType::Stash, "win", 1},
+                              {{"coins"}, RewardType::Currency, "Gold", 5},
                               {{"xp"}, RewardType::Currency, "XP", 1}};
     config->StashSettings = {{{"win"}, {{"coins", 10}, {"xp", 50}}}};
     return config;
@@ -65,8 +66,10 @@ TEST(MissionService, TellsOfStarsAndFirstPasses) {
     auto& missions = player.Get<MissionService>();
     player.Load(PlayerData{});
     std::vector<std::tuple<std::string, bool, int>> told;
-    const Subscription listening = missions.MissionStatusChanged().Subscribe(
-        [&](const MissionService::MissionStarsData& data) { told.emplace_back(data.Id, data.SetMissionPassed, data.Stars); });
+    const Subscription listening =
+        missions.MissionStatusChanged().Subscribe([&](const MissionService::MissionStarsData& data) {
+            told.emplace_back(data.Id, data.SetMissionPassed, data.Stars);
+        });
 
     missions.SetMissionStars("M1", 7, true);
     missions.SetMissionStars("M1", -2, false);

@@ -16,8 +16,8 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
     _builtIn.Data = std::move(config);
     _asset = std::make_unique<AssetStorageHandler<GameConfig>>(_builtIn);
     _prefs = std::make_unique<PrefsStorageHandler<GameConfig>>(_world->Get<KeyValueStore>(), nullptr);
-    _importer = std::make_unique<GoogleImporterStorageHandler>(_sheets, _world->Get<WebClient>(),
-                                                               _world->GetScheduler());
+    _importer =
+        std::make_unique<GoogleImporterStorageHandler>(_sheets, _world->Get<WebClient>(), _world->GetScheduler());
     _configs = std::make_unique<GameConfigService>(*_asset, *_prefs, *_importer, *_world);
     _configs->LoadConfig(false);
 

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "meta/config/GameConfigService.h"
-#include "meta/sheets/SheetImporter.h"
-#include "meta/storage/AssetStorageHandler.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/ChestService.h"
 #include "meta/player/CurrencyService.h"
@@ -14,6 +12,8 @@
 #include "meta/player/MissionService.h"
 #include "meta/player/PendingEventsService.h"
 #include "meta/player/PlayerLevelService.h"
+#include "meta/sheets/SheetImporter.h"
+#include "meta/storage/AssetStorageHandler.h"
 #include "records/GameConfig.h"
 #include "records/PlayerData.h"
 #include "support/platform/TestWorld.h"

@@ -42,9 +42,10 @@ TEST(RewardArithmetic, MergesLikeLinesButNeverItemsOrChests) {
         Line(RewardType::Chest, "rare_chest", 1),
         Line(RewardType::Chest, "rare_chest", 1),
     });
-    EXPECT_THAT(merged, ElementsAre(Line(RewardType::Currency, "Gold", 15), Line(RewardType::Currency, "Gems", 2),
-                                    Line(RewardType::Item, "Rifle_Common_1", 1), Line(RewardType::Item, "Rifle_Common_1", 1),
-                                    Line(RewardType::Chest, "rare_chest", 1), Line(RewardType::Chest, "rare_chest", 1)));
+    EXPECT_THAT(merged,
+                ElementsAre(Line(RewardType::Currency, "Gold", 15), Line(RewardType::Currency, "Gems", 2),
+                            Line(RewardType::Item, "Rifle_Common_1", 1), Line(RewardType::Item, "Rifle_Common_1", 1),
+                            Line(RewardType::Chest, "rare_chest", 1), Line(RewardType::Chest, "rare_chest", 1)));
 }
 
 TEST(RewardArithmetic, ExpandsStashesToAnyDepthAndStopsOnCycles) {
