@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "frame/time/TimeService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/CurrencyService.h"
-#include "meta/player/PackedDate.h"
 #include "records/PlayerData.h"
 
 namespace Game::Services {
@@ -67,11 +67,13 @@ void EnergyService::Reset() {
 }
 
 void EnergyService::SavePlayerData(PlayerData& playerData) {
-    playerData.EnergyLastRestoreTimestamp = PackDate(_lastRestoreTime);
+    playerData.EnergyLastRestoreTimestamp =
+        TimeService::ToBinary(std::chrono::time_point_cast<TimeService::TimePoint::duration>(_lastRestoreTime));
 }
 
 void EnergyService::LoadPlayerData(const PlayerData& playerData) {
-    _lastRestoreTime = UnpackDate(playerData.EnergyLastRestoreTimestamp);
+    _lastRestoreTime = std::chrono::time_point_cast<WallClock::TimePoint::duration>(
+        TimeService::FromBinary(playerData.EnergyLastRestoreTimestamp));
 }
 
 }  // namespace Game::Services

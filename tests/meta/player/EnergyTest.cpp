@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
-#include "meta/player/PackedDate.h"
+#include "frame/time/TimeService.h"
 
 namespace Game::Testing {
 namespace {
@@ -31,7 +31,7 @@ TEST(EnergyService, RestoresWholeStepsUpToTheCap) {
         auto& currencies = player.Get<CurrencyService>();
         PlayerData profile;
         profile.CurrencyEntries = {{CurrencyType::Energy, step.Energy}};
-        profile.EnergyLastRestoreTimestamp = PackDate(player.Wall().Now() - step.Since);
+        profile.EnergyLastRestoreTimestamp = TimeService::ToBinary(player.Wall().Now() - step.Since);
         player.Load(profile);
 
         energy.OnSecondsAdd();
