@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/messages/GameMessages.h"
+#include "frame/state/SceneLoadService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/CalculationHelpers.h"
 #include "platform/core/Log.h"
@@ -20,7 +22,8 @@ std::vector<ItemRewardData> Expanded(const GameConfig& config, const std::string
 
 }  // namespace
 
-MissionService::MissionService(const GameConfigService& configs) : _configs(configs) {}
+MissionService::MissionService(const GameConfigService& configs, GameMessenger& bus, SceneLoadService& scenes)
+    : _configs(configs), _bus(bus), _scenes(scenes) {}
 
 const MissionsSettings* MissionService::GetMissionSettings(std::string_view id) const {
     const auto& missions = _configs.Config().MissionsSettings;
@@ -117,6 +120,14 @@ void MissionService::InitMissionsData() {
             .BossIconId = mission.BossIconId,
         });
     }
+}
+
+void MissionService::LoadMissionBySettings(const MissionsSettings* settings) {
+    if (!settings) {
+        Log::Error("null settings ");
+        return;
+    }
+    _scenes.LoadScene(settings->SceneName, [this, id = settings->Id] { _bus.RaiseEvent(MissionLoadedEvent(id)); });
 }
 
 void MissionService::SavePlayerData(PlayerData& playerData) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/lifecycle/Lifecycle.h"
+#include "frame/messages/Messengers.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/reactive/Property.h"
 #include "records/Rewards.h"
@@ -39,6 +40,8 @@ struct MissionData {
 
 namespace Game::Services::Common {
 
+class SceneLoadService;
+
 /// Which missions are passed, with how many stars, and which may be played; the records that the map shows.
 class MissionService : public IPlayerDataInitializer {
 public:
@@ -50,7 +53,7 @@ public:
         int Stars = 0;
     };
 
-    explicit MissionService(const GameConfigService& configs);
+    MissionService(const GameConfigService& configs, GameMessenger& bus, SceneLoadService& scenes);
 
     /// By a scan of the configuration, in its order.
     const MissionsSettings* GetMissionSettings(std::string_view id) const;
@@ -73,6 +76,8 @@ public:
     void SetMissionsViewMode(bool showNormal, bool showTutorial);
     MissionsShowMode ShowMode() const { return _showMissionsMode.Value(); }
     void InitMissionsData();
+    /// Loads the mission's scene, then announces it with `MissionLoadedEvent`.
+    void LoadMissionBySettings(const MissionsSettings* settings);
 
     /// A mission's stars or first pass, as it happens.
     const Stream<MissionStarsData>& MissionStatusChanged() const { return _missionStatusChanged; }
@@ -85,6 +90,8 @@ public:
 
 private:
     const GameConfigService& _configs;
+    GameMessenger& _bus;
+    SceneLoadService& _scenes;
     std::vector<MissionData> _missionsDataList;
     OrderedMap<std::string, int> _missionStars;
     std::vector<std::string> _passedMissionsIds;

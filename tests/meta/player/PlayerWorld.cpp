@@ -1,6 +1,11 @@
 #include "PlayerWorld.h"
 
+#include "app/ProjectInstaller.h"
 #include "meta/config/BuiltInConfig.h"
+#include "meta/player/TestGamePlayService.h"
+#include "meta/rules/EnergyRestoreRule.h"
+#include "meta/rules/ShopPurchaseRule.h"
+#include "meta/rules/UpdateMissionsStatusRule.h"
 #include "meta/sheets/SheetImporter.h"
 #include "meta/storage/PrefsStorageHandler.h"
 #include "platform/storage/KeyValueStore.h"
@@ -21,8 +26,11 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
     _configs = std::make_unique<GameConfigService>(*_asset, *_prefs, *_importer, *_world);
     _configs->LoadConfig(false);
 
-    _scope = std::make_unique<Scope>(_world->GetScheduler(), &_world->Systems());
+    Installers::ComposeProject(*_world, {});
+    _scope = std::make_unique<Scope>(_world->GetScheduler(), &_world->ProjectScope());
     _scope->Share(*_configs);
+    _scope->Share(static_cast<const Ads::IAdsHandler&>(_ads));
+    _scope->Add<TestGamePlayService>().Eager();
     _scope->Add<CurrencyService>().Eager();
     _scope->Add<PendingEventsService>().Eager();
     _scope->Add<MissionService>().Eager();
@@ -32,6 +40,9 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
     _scope->Add<ItemsService>().Eager();
     _scope->Add<HeroService>().Eager();
     _scope->Add<EnergyService>().Eager();
+    _scope->Add<UpdateMissionsStatusRule>().Eager();
+    _scope->Add<EnergyRestoreRule>().Eager();
+    _scope->Add<ShopPurchaseRule>().Eager();
     _scope->Start();
 }
 
@@ -45,6 +56,7 @@ PlayerWorld::~PlayerWorld() = default;
 PlayerData PlayerWorld::Save() {
     PlayerData profile;
     Get<PendingEventsService>().SavePlayerData(profile);
+    Get<TestGamePlayService>().SavePlayerData(profile);
     Get<CurrencyService>().SavePlayerData(profile);
     Get<MissionService>().SavePlayerData(profile);
     Get<PlayerLevelService>().SavePlayerData(profile);
@@ -56,6 +68,7 @@ PlayerData PlayerWorld::Save() {
 
 void PlayerWorld::Load(const PlayerData& profile) {
     Get<PendingEventsService>().LoadPlayerData(profile);
+    Get<TestGamePlayService>().LoadPlayerData(profile);
     Get<CurrencyService>().LoadPlayerData(profile);
     Get<MissionService>().LoadPlayerData(profile);
     Get<PlayerLevelService>().LoadPlayerData(profile);

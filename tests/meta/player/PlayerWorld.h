@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "meta/ads/AdsService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/ChestService.h"
@@ -19,6 +20,18 @@
 #include "support/platform/TestWorld.h"
 
 namespace Game::Testing {
+
+/// Videos from outside: whether one is ready is up to the test, and none is ever shown.
+class FakeAds : public Ads::IAdsHandler {
+public:
+    void Init() override {}
+    void ShowVideo(Ads::AdCallback, Ads::AdCallback, const std::string&) override {}
+    std::string GetAdId() const override { return "test"; }
+    const Property<bool>& RewardedVideoAvailable() const override { return VideoReady; }
+    const Property<bool>& InterstitialAvailable() const override { return VideoReady; }
+
+    Property<bool> VideoReady{true};
+};
 
 /// The player-state services over a configuration of the test's choosing, composed by a scope of their own. A
 /// profile saved from one can be loaded into a fresh one, as after a restart.
@@ -38,6 +51,8 @@ public:
     ::Testing::TestWorld& World() { return *_world; }
     ::Testing::ManualWallClock& Wall();
     GameConfigService& Configs() { return *_configs; }
+    FakeAds& Ads() { return _ads; }
+    GameMessenger& Bus() { return Get<GameMessenger>(); }
 
 private:
     std::unique_ptr<::Testing::TestWorld> _ownWorld;
@@ -48,6 +63,7 @@ private:
     GoogleImporter::GoogleSheetsContainer _sheets;
     std::unique_ptr<GoogleImporterStorageHandler> _importer;
     std::unique_ptr<GameConfigService> _configs;
+    FakeAds _ads;
     std::unique_ptr<Scope> _scope;
 };
 
