@@ -1,5 +1,6 @@
 #include "app/ProjectInstaller.h"
 
+#include "app/ConfigInstaller.h"
 #include "frame/GameConstants.h"
 #include "frame/lifecycle/GameMessengerEventsBinder.h"
 #include "frame/messages/Messengers.h"
@@ -7,7 +8,21 @@
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
+#include "meta/analytics/AnalyticsHandlers.h"
+#include "meta/analytics/AnalyticsService.h"
+#include "meta/config/GameConfigService.h"
+#include "meta/config/LocaleConfig.h"
+#include "meta/config/LocaleService.h"
+#include "meta/config/ServiceSettings.h"
+#include "meta/profile/GameSaveRule.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "meta/sheets/SheetImporter.h"
+#include "meta/storage/AssetStorageHandler.h"
+#include "meta/storage/NetworkService.h"
+#include "meta/storage/PrefsStorageHandler.h"
+#include "meta/storage/RemoteStorageHandler.h"
 #include "platform/scene/World.h"
+#include "records/PlayerData.h"
 
 namespace Game::Installers {
 
@@ -15,7 +30,19 @@ ProjectInstaller::ProjectInstaller(World& world, ProjectOptions options)
     : _world(world), _options(std::move(options)) {}
 
 void ProjectInstaller::InstallBindings(Scope& scope) {
-    scope.Keep<GameConstants>(_world.GetAssets(), _world.Settings(), _options.BackendUrl);
+    ConfigInstaller(_world.GetAssets()).InstallTo(scope);
+    // The command line's server wins over the settings' one; neither means that the profile stays on the device.
+    const std::string& backend =
+        _options.BackendUrl.empty() ? scope.Get<ServiceSettings>().BackendUrl : _options.BackendUrl;
+    scope.Keep<GameConstants>(_world.GetAssets(), _world.Settings(), backend);
+
+    // Analytics.
+    if (_options.LogAnalyticsEventsToConsole) scope.Add<AnalyticsLogger>().As<IAnalyticsHandler>();
+    scope.Add<SocialAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<AttributionAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<MobileAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<EngineAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<AnalyticsService>().As<IAnalyticsService>().Eager();
 
     // Common services.
     scope.Add<GameMessenger>();
@@ -23,9 +50,22 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<SceneLoadService>().Eager();
     scope.Add<TimeScaleService>().Eager();
     scope.Add<TimeService>().As<IEverySecond, IApplicationPause, IReset, IPlayerDataInitializer>().Eager();
+    scope.Add<NetworkService>().Eager();
+    scope.Add<PrefsStorageHandler<GameConfig>>().Eager();
+    scope.Add<GoogleImporterStorageHandler>().Eager();
+    scope.Add<AssetStorageHandler<GameConfig>>().Eager();
+    scope.Add<RemoteStorageHandler>().Eager();
+    scope.Add<PrefsStorageHandler<PlayerData>>().Eager();
+    scope.Add<AssetStorageHandler<PlayerData>>().Eager();
+    scope.Add<GameConfigService>().Eager();
+    scope.Add<PlayerProfileService>().As<IProfileLoadState>().Eager();
     scope.Add<GameStateService>().As<IReset>().Eager();
+    scope.Add<AssetStorageHandler<LocaleConfig>>().Eager();
+    scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
+    scope.Add<LocaleService>().Eager();
 
     scope.Add<GameMessengerEventsBinder>().Eager();
+    scope.Add<GameSaveRule>().Eager();
 }
 
 void ComposeProject(World& world, ProjectOptions options) {

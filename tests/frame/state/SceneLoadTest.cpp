@@ -4,6 +4,7 @@
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
+#include "meta/profile/PlayerProfileService.h"
 #include "support/platform/TestWorld.h"
 
 namespace Game {
@@ -11,17 +12,11 @@ namespace {
 
 using State = GameStateService::GameLoadingState;
 
-/// The profile's loaded flag, as the profile service would set it.
-struct ProfileState : IProfileLoadState {
-    const Property<bool>& IsPlayerDataLoaded() const override { return Loaded; }
-    Property<bool> Loaded{true};
-};
-
 /// The composed project, started in "Loader".
 struct SceneLoading : testing::Test {
     bool Compose() {
-        world.ProjectScope().Share<IProfileLoadState>(profile);
         Installers::ComposeProject(world, {});
+        world.ProjectScope().Get<PlayerProfileService>().SetPlayerDataLoaded();
         world.LoadSceneNow("Loader");
         return true;
     }
@@ -32,8 +27,8 @@ struct SceneLoading : testing::Test {
     }
 
     Testing::TestWorld world;
-    ProfileState profile;
     bool composed = Compose();
+    PlayerProfileService& profile = world.ProjectScope().Get<PlayerProfileService>();
     SceneLoadService& scenes = world.ProjectScope().Get<SceneLoadService>();
     GameStateService& state = world.ProjectScope().Get<GameStateService>();
     TimeScaleService& time = world.ProjectScope().Get<TimeScaleService>();
@@ -133,7 +128,7 @@ TEST_F(SceneLoading, TheMenuCountsAsLoadedOnlyWhilePlayingWithAProfile) {
     state.SetCurrentGameState(State::Loading);
     state.SetCurrentGameState(State::Loading);
     state.SetCurrentGameState(State::Playing);
-    profile.Loaded.Set(false);
+    profile.LoadProfile([](const PlayerData&) {}, true);
     EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
     EXPECT_FALSE(state.OnGameLoaded().Value());
 

@@ -10,6 +10,7 @@
 #include "meta/storage/PrefsStorageHandler.h"
 #include "platform/storage/KeyValueStore.h"
 #include "records/PlayerData.h"
+#include "support/platform/TemporaryFolder.h"
 
 namespace Game {
 namespace {
@@ -51,8 +52,7 @@ int LastReported(int stored, int fallback) {
 
 TEST(CrashSafeSave, AKilledSaveLeavesTheLastOrThePreviousWholeProfile) {
     constexpr int Kills = 200;
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("crash-safe-save-{}", getpid());
-    std::filesystem::create_directories(folder);
+    const Testing::TemporaryFolder folder;
     const auto file = folder / "store.sqlite";
 
     std::mt19937 chance(20261229);
@@ -94,12 +94,11 @@ TEST(CrashSafeSave, AKilledSaveLeavesTheLastOrThePreviousWholeProfile) {
         versions += profile->Version - before;
         reported = profile->Version;
     }
-    EXPECT_TRUE(std::ranges::none_of(std::filesystem::directory_iterator(folder), [](const auto& entry) {
+    EXPECT_TRUE(std::ranges::none_of(std::filesystem::directory_iterator(folder.Path()), [](const auto& entry) {
         return entry.path().string().find("damaged") != std::string::npos;
     }));
     RecordProperty("versions saved", versions);
     RecordProperty("kills that caught a save under way and kept it", inFlight);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
