@@ -4,10 +4,15 @@
 #include "frame/GameConstants.h"
 #include "frame/lifecycle/GameMessengerEventsBinder.h"
 #include "frame/messages/Messengers.h"
+#include "frame/registries/SoundVolumeService.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
+#include "frame/views/FrameViewTypes.h"
+#include "frame/views/InterfaceServices.h"
+#include "frame/views/UIFxService.h"
+#include "frame/views/ViewService.h"
 #include "meta/analytics/AnalyticsHandlers.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/config/GameConfigService.h"
@@ -23,6 +28,7 @@
 #include "meta/storage/RemoteStorageHandler.h"
 #include "platform/scene/World.h"
 #include "records/PlayerData.h"
+#include "ui/UiTypes.h"
 
 namespace Game::Installers {
 
@@ -51,6 +57,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<TimeScaleService>().Eager();
     scope.Add<TimeService>().As<IEverySecond, IApplicationPause, IReset, IPlayerDataInitializer>().Eager();
     scope.Add<NetworkService>().Eager();
+    scope.Add<SoundVolumeService>().Eager();
     scope.Add<PrefsStorageHandler<GameConfig>>().Eager();
     scope.Add<GoogleImporterStorageHandler>().Eager();
     scope.Add<AssetStorageHandler<GameConfig>>().Eager();
@@ -64,11 +71,19 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
     scope.Add<LocaleService>().Eager();
 
+    // Player state.
+    scope.Add<ViewService>().Eager();
+    scope.Add<UserControlService>().As<IReset>().Eager();
+    scope.Add<MenuScreensService>().Eager();
+    scope.Add<UIFxService>().Eager();
+
     scope.Add<GameMessengerEventsBinder>().Eager();
     scope.Add<GameSaveRule>().Eager();
 }
 
 void ComposeProject(World& world, ProjectOptions options) {
+    AddFrameViewTypes(world.Types());
+    AddUiTypes(world.Types());
     Scope& scope = world.ProjectScope();
     ProjectInstaller(world, std::move(options)).InstallBindings(scope);
     scope.Start();

@@ -21,7 +21,7 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     Scope& project = world.ProjectScope();
     EXPECT_EQ(project.Get<GameConstants>().GetProfileUrl(), "http://backend.test/profile/load");
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
-    EXPECT_EQ(project.GetAll<IReset>().size(), 2u);
+    EXPECT_EQ(project.GetAll<IReset>().size(), 3u);
     EXPECT_EQ(project.GetAll<IPlayerDataInitializer>().size(), 1u);
 
     bool loaded = false;
