@@ -21,8 +21,9 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     Scope& project = world.ProjectScope();
     EXPECT_EQ(project.Get<GameConstants>().GetProfileUrl(), "http://backend.test/profile/load");
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
-    EXPECT_EQ(project.GetAll<IReset>().size(), 3u);
-    EXPECT_EQ(project.GetAll<IPlayerDataInitializer>().size(), 1u);
+    // The time, the game's state and control, and the player's state.
+    EXPECT_EQ(project.GetAll<IReset>().size(), 10u);
+    EXPECT_EQ(project.GetAll<IPlayerDataInitializer>().size(), 10u);
 
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {

@@ -95,7 +95,8 @@ TEST(PlayerLevelService, RemembersTheRewardedLevelsAcrossARestart) {
 
 TEST(PlayerLevelService, WarnsOfAMissingTable) {
     PlayerWorld player(std::make_shared<GameConfig>());
-    EXPECT_GE(player.World().Logs.Take("zero player level config"), 1);
+    player.Get<CurrencyService>().AddCurrency(CurrencyType::XP, 5);
+    EXPECT_EQ(player.World().Logs.Take("zero player level config"), 1);
     EXPECT_EQ(player.Get<PlayerLevelService>().CurrentPlayerLevel().Value(), -1);
 }
 

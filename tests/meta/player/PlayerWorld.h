@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/messages/GameMessages.h"
 #include "meta/ads/AdsService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/BattleSessionService.h"
@@ -13,8 +14,6 @@
 #include "meta/player/MissionService.h"
 #include "meta/player/PendingEventsService.h"
 #include "meta/player/PlayerLevelService.h"
-#include "meta/sheets/SheetImporter.h"
-#include "meta/storage/AssetStorageHandler.h"
 #include "records/GameConfig.h"
 #include "records/PlayerData.h"
 #include "support/platform/TestWorld.h"
@@ -33,38 +32,36 @@ public:
     Property<bool> VideoReady{true};
 };
 
-/// The player-state services over a configuration of the test's choosing, composed by a scope of their own. A
-/// profile saved from one can be loaded into a fresh one, as after a restart.
+/// The composed game over a configuration of the test's choosing, with the shipped one by default. A profile saved
+/// from one can be loaded into a fresh one, as after a restart.
 class PlayerWorld {
 public:
-    explicit PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorld* world = nullptr);
+    /// Without a world it makes one of its own.
+    explicit PlayerWorld(std::shared_ptr<GameConfig> config = nullptr, ::Testing::TestWorld* world = nullptr);
     ~PlayerWorld();
 
     template <class T>
     T& Get() {
-        return _scope->Get<T>();
+        return _world->ProjectScope().Get<T>();
     }
 
+    /// Every section writes itself, as the profile's save has them do.
     PlayerData Save();
+    /// Every section reads it, then the game counts as loaded and playing.
     void Load(const PlayerData& profile);
+    /// As a new player starts.
+    void LoadDefault();
 
     ::Testing::TestWorld& World() { return *_world; }
     ::Testing::ManualWallClock& Wall();
-    GameConfigService& Configs() { return *_configs; }
+    GameConfigService& Configs() { return Get<GameConfigService>(); }
     FakeAds& Ads() { return _ads; }
     GameMessenger& Bus() { return Get<GameMessenger>(); }
 
 private:
     std::unique_ptr<::Testing::TestWorld> _ownWorld;
     ::Testing::TestWorld* _world;
-    Settings::ConfigBase<GameConfig> _builtIn;
-    std::unique_ptr<AssetStorageHandler<GameConfig>> _asset;
-    std::unique_ptr<PrefsStorageHandler<GameConfig>> _prefs;
-    GoogleImporter::GoogleSheetsContainer _sheets;
-    std::unique_ptr<GoogleImporterStorageHandler> _importer;
-    std::unique_ptr<GameConfigService> _configs;
     FakeAds _ads;
-    std::unique_ptr<Scope> _scope;
 };
 
 /// The configuration under `assets/config`.
