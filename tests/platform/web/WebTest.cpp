@@ -122,5 +122,23 @@ TEST_F(Web, NeverMakesAFrameWaitAndCanBeAbandoned) {
     EXPECT_TRUE(server.Received("/quick").empty());
 }
 
+TEST(Reachability, ComesFromTheRunningLinksWithAnAddress) {
+    const NetworkLink loopback{"lo", true, true, true}, cable{"eth0", true, false, true},
+        modem{"wwan0", true, false, true}, phone{"rmnet_data0", true, false, true},
+        unplugged{"eth1", false, false, true}, bare{"wlan0", true, false, false};
+    const struct {
+        std::vector<NetworkLink> Links;
+        Reachability Expected;
+    } cases[] = {
+        {{}, Reachability::None},
+        {{loopback, unplugged, bare}, Reachability::None},
+        {{loopback, cable}, Reachability::LocalNetwork},
+        {{modem}, Reachability::CarrierNetwork},
+        {{phone, loopback}, Reachability::CarrierNetwork},
+        {{modem, cable}, Reachability::LocalNetwork},
+    };
+    for (const auto& [links, expected] : cases) EXPECT_EQ(ReachabilityOf(links), expected) << links.size();
+}
+
 }  // namespace
 }  // namespace Platform
