@@ -50,6 +50,8 @@ struct Lifecycle : testing::Test {
         SceneInstaller::Journal = &journal;
         world.Types().Add<SceneInstaller>();
         world.LoadSceneJson(R"({"components": {"SceneInstaller": {}}})");
+        // The game loads its profile as it starts: the built-in one here, as the device has none.
+        EXPECT_EQ(std::exchange(journal, ""), "a.load() b.load() a.loaded ");
         return true;
     }
 
@@ -68,7 +70,8 @@ TEST_F(Lifecycle, CallsTheProjectsParticipantsInBindingOrderWithOneRecord) {
     bus.RaiseEvent(PlayerProfileLoaded());
     world.App().SetPaused(true);
     world.App().SetPaused(false);
-    EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(ab) b.load(ab) a.loaded a.away a.back ");
+    // Going away also saves the game.
+    EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(ab) b.load(ab) a.loaded a.away a.save b.save a.back ");
 }
 
 TEST_F(Lifecycle, TicksEverySecondOfGameTimeOnly) {
