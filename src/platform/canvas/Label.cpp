@@ -18,7 +18,8 @@ TextStyle Label::Style() const {
             .Wrap = _wrap,
             .SmallestSize = _smallestSize,
             .LineSpacing = _lineSpacing,
-            .Tint = Color{}};
+            .Tint = Color{},
+            .Markup = _markup};
 }
 
 const TextLayout& Label::LayOut(CanvasSystem& canvas) {

@@ -15,6 +15,7 @@ public:
     float FontSize() const { return _size; }
     void SetFontSize(float size) { _size = size; }
     void SetAlign(TextAlign align) { _align = align; }
+    void SetMarkup(bool markup) { _markup = markup; }
     void SetOutline(const Color& outline, float width) {
         _outline = outline;
         _outlineWidth = width;
@@ -31,7 +32,7 @@ public:
     Vec2 MeasureText(CanvasSystem& canvas, std::string_view text);
 
     FIELDS(Label, (Graphic), _text, _size, _bold, _align, _anchor, _wrap, _smallestSize, _lineSpacing, _outline,
-           _outlineWidth);
+           _outlineWidth, _markup);
 
 private:
     TextStyle Style() const;
@@ -47,6 +48,8 @@ private:
     Color _outline{0, 0, 0, 0};
     /// In screen units.
     float _outlineWidth = 0;
+    /// Whether colour tags colour the text or show as they stand.
+    bool _markup = true;
 
     TextLayout _layout;
     TextStyle _laidStyle;
