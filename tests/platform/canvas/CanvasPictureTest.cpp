@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/window/Window.h"
+#include "support/platform/Allocations.h"
 #include "support/platform/TestWorld.h"
 
 namespace Platform {
@@ -59,6 +60,7 @@ TEST(CanvasPicture, ThePopupLaysOutWellWithinAFrame) {
     std::printf("The popup lays out in %.1f us, in %zu batches of %zu quads\n", each.count(),
                 canvas.Drawing().Batches().size(), canvas.Drawing().Vertices().size() / 4);
     EXPECT_LT(each.count(), 1000);
+    EXPECT_EQ(Testing::AllocationsIn([&] { world.RunFrames(); }), 0u);
 }
 
 }  // namespace

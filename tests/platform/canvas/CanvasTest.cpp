@@ -158,16 +158,13 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
             fmt::format(R"({}{{"components": {{"Element": {{"size": [400, 100]}}, "Image": {{}}, "Button": {{}}}}}})",
                         row ? "," : "");
     }
-    Object& root = Show(R"({"name": "Scroll", "components": {"Element": {"size": [400, 500]}, "Image": {},
-                                                           "ScrollView": {"content": "Content"}},
-                           "children": [{"name": "Content", "components": {
-                               "Element": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "size": [400, 0]},
-                               "Stack": {}, "FitToContent": {}}, "children": [)" +
-                        rows + "]}]}");
+    Object& root = Show(R"({"name": "Scroll", "extends": "ScrollList", "components": {"Element": {"size": [400, 500]}},
+                           "overrides": {"Content": {"children": [)" +
+                        rows + "]}}}");
     auto& scroll = root.FindNamed("Scroll")->Get<ScrollView>();
     Element& content = ElementOf(root, "Content");
     world.RunFrames();
-    ASSERT_EQ(content.Size().y, 2000);
+    ASSERT_EQ(content.Size().y, 20 * 100 + 19 * 18 + 2 * 24);
 
     // A drag that starts on a row's button scrolls the list, and the button is not clicked.
     auto& first = root.FindNamed("Content")->Child(0).Get<Button>();
@@ -186,7 +183,7 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     EXPECT_GT(glided, released + 50);
     world.RunSeconds(5);
     EXPECT_EQ(scroll.Velocity(), Vec2(0));
-    EXPECT_LE(content.Position().y, 1500);
+    EXPECT_LE(content.Position().y, content.Size().y - 500);
 
     // Pulled past its start, it gives way by half and springs back when let go.
     scroll.ScrollTo({0, 0});
