@@ -25,32 +25,6 @@ constexpr FaceWanted Wanted[] = {
 };
 enum FaceIndex { PlayRegular, PlayBold, Fallback };
 
-/// The file of the installed face, or nothing when the system would only offer a stand-in.
-std::pair<std::string, int> FindFace(FcConfig* config, const FaceWanted& wanted) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.Pattern));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
-    std::pair<std::string, int> found;
-    FcChar8* family = nullptr;
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-        std::string_view(reinterpret_cast<const char*>(family)) == wanted.Family &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        found = {reinterpret_cast<const char*>(file), index};
-    }
-    if (match) FcPatternDestroy(match);
-    if (found.first.empty()) {
-        throw std::runtime_error(
-            fmt::format("The font \"{}\" is missing: install the Debian package {}", wanted.Pattern, wanted.Package));
-    }
-    return found;
-}
-
 constexpr float Far = 1e20f;
 
 /// Squared distances along one row or column, in place: the lower envelope of parabolas rooted at each texel.
@@ -119,6 +93,34 @@ std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, int pad, float 
 
 }  // namespace
 
+std::pair<std::string, int> FindFace(std::string_view wanted, std::string_view family, std::string_view package) {
+    // A configuration of its own, let go at once, keeps the process's state untouched.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    if (!config) throw std::runtime_error("The font configuration cannot be read");
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(wanted).c_str()));
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config.get(), pattern, &result);
+    FcPatternDestroy(pattern);
+    std::pair<std::string, int> found;
+    FcChar8* matchedFamily = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        std::string_view(reinterpret_cast<const char*>(matchedFamily)) == family &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        found = {reinterpret_cast<const char*>(file), index};
+    }
+    if (match) FcPatternDestroy(match);
+    if (found.first.empty()) {
+        throw std::runtime_error(
+            fmt::format("The font \"{}\" is missing: install the Debian package {}", wanted, package));
+    }
+    return found;
+}
+
 struct Fonts::Library {
     FT_Library Handle = nullptr;
     FT_Face Faces[3] = {};
@@ -133,11 +135,8 @@ struct Fonts::Library {
 
 Fonts::Fonts() : _library(std::make_unique<Library>()) {
     if (FT_Init_FreeType(&_library->Handle)) throw std::runtime_error("The font library does not start");
-    // A configuration of its own, let go as soon as the faces are found, keeps the process's state untouched.
-    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-    if (!config) throw std::runtime_error("The font configuration cannot be read");
     for (int face = 0; face < 3; ++face) {
-        const auto [file, index] = FindFace(config.get(), Wanted[face]);
+        const auto [file, index] = FindFace(Wanted[face].Pattern, Wanted[face].Family, Wanted[face].Package);
         if (FT_New_Face(_library->Handle, file.c_str(), index, &_library->Faces[face])) {
             throw std::runtime_error(
                 fmt::format("The font {} cannot be read: reinstall the Debian package {}", file, Wanted[face].Package));
