@@ -70,6 +70,12 @@ TEST_F(Tweens, OneLongFrameRunsNestedJoinedAndInsertedStepsInOrder) {
 
     world.Step(5);
     EXPECT_THAT(calls, ElementsAre("first", "inserted", "nested", "joined", "last"));
+
+    calls.clear();
+    const auto twice = Tween().Then(whole).Wait(0.1f).Loop(2).Play(world);
+    world.Step(5);
+    EXPECT_THAT(calls, ElementsAre("first", "inserted", "nested", "joined", "last", "first", "inserted", "nested",
+                                   "joined", "last"));
 }
 
 TEST_F(Tweens, LoopsRestartTurnRoundOrGoOn) {
