@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas/Controls.h"
+#include "platform/canvas/ScrollView.h"
 #include "platform/input/Input.h"
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
@@ -166,7 +168,60 @@ TEST_F(RealWindow, KeysAlwaysReachTheGameAndTextOnlyWhileAFieldWantsIt) {
     EXPECT_EQ(keystrokes.back().Pressed, Key::Backspace);
 }
 
+/// A button at the top and a list of twenty rows below it, each row a button of its own.
+std::string ButtonAndList() {
+    std::string rows;
+    for (int row = 1; row <= 20; ++row) {
+        rows += fmt::format(R"({}{{"name": "Row{}", "components": {{"Element": {{"size": [800, 160]}},
+            "Image": {{"tint": "#2a3a7c", "corner": 24}}, "Button": {{}}}},
+            "children": [{{"components": {{"Element": {{"size": [700, 120]}}, "Label": {{"text": "Row {}", "size": 64,
+                "takesTouches": false}}}}}}]}})",
+                            row > 1 ? "," : "", row, row);
+    }
+    return R"({"components": {"Canvas": {}, "Element": {}}, "children": [
+        {"components": {"Element": {"anchorMin": 0, "anchorMax": 1, "size": 0}, "Image": {"tint": "#101638"}}},
+        {"name": "Fire", "components": {"Element": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                                    "position": [0, -120], "size": [600, 220]},
+                                        "Image": {"tint": "#ffc93c", "corner": 40}, "Button": {}}},
+        {"name": "List", "components": {"Element": {"position": [0, -200], "size": [840, 1500]},
+                                        "Image": {"tint": "#070a1c", "corner": 24}, "Clip": {},
+                                        "ScrollView": {"content": "Rows"}},
+         "children": [{"name": "Rows", "components": {
+             "Element": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [800, 0]},
+             "Stack": {"spacing": 20}, "FitToContent": {"height": true}},
+             "children": [)" +
+           rows + "]}]}]}";
+}
+
+TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
+    Object& scene = world.LoadSceneJson(ButtonAndList());
+    Frames(2);
+    int fired = 0, rowClicks = 0;
+    const Subscription firing = scene.FindNamed("Fire")->Get<Button>().Clicked().Subscribe([&] { ++fired; });
+    const Subscription rowClicking = scene.FindNamed("Row3")->Get<Button>().Clicked().Subscribe([&] { ++rowClicks; });
+    const Vec2 fire(540, 2338 - 230);
+
+    Do(fire, {"click", "1"});
+    EXPECT_EQ(fired, 1);
+
+    // Up the list by 900 screen units, starting on a row, which is then not clicked.
+    auto& list = scene.FindNamed("List")->Get<ScrollView>();
+    Do({540, 1169}, {"mousedown", "1"});
+    for (int step = 1; step <= 6; ++step) Do({540, 1169 + 150.f * step});
+    Do({540, 2069}, {"mouseup", "1"});
+    Frames(60);
+    EXPECT_GT(list.Scrolled().y, 0.2f);
+    EXPECT_EQ(rowClicks, 0);
+    EXPECT_EQ(fired, 1);
+
+    display->Xdotool({"windowsize", "--sync", windowId, "1000", "700"});
+    Frames(3);
+    Do(fire, {"click", "1"});
+    EXPECT_EQ(fired, 2);
+}
+
 TEST_F(RealWindow, DrawsNoFasterThanTheDisplayShows) {
+    world.LoadSceneJson(ButtonAndList());
     const auto start = std::chrono::steady_clock::now();
     Frames(30);
     const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
