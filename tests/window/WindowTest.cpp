@@ -221,7 +221,6 @@ TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
 }
 
 TEST_F(RealWindow, DrawsNoFasterThanTheDisplayShows) {
-    world.LoadSceneJson(ButtonAndList());
     const auto start = std::chrono::steady_clock::now();
     Frames(30);
     const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
