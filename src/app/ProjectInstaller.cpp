@@ -12,6 +12,8 @@
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
+#include "frame/views/UIFxService.h"
+#include "frame/views/ViewService.h"
 #include "meta/analytics/AnalyticsHandlers.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/config/GameConfigService.h"
@@ -71,9 +73,11 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
     scope.Add<LocaleService>().Eager();
 
-    // Player-state services.
+    // Player state.
+    scope.Add<ViewService>().Eager();
     scope.Add<MenuScreensService>().Eager();
     scope.Add<UserControlService>().As<IReset>().Eager();
+    scope.Add<UIFxService>().Eager();
 
     // Settings.
     scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
