@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/container/Scope.h"
+#include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
@@ -27,6 +28,7 @@ void AddPlatformModules([[maybe_unused]] Scope& systems, [[maybe_unused]] TypeTa
     AddOutsideServices(systems, types);
 
     // Input and canvas
+    systems.Add<Input>();
 
     // Animation and sound
     systems.Add<AnimationSystem>();
