@@ -1,5 +1,6 @@
 #include "app/ProjectInstaller.h"
 
+#include "app/ConfigInstaller.h"
 #include "frame/GameConstants.h"
 #include "frame/lifecycle/GameMessengerEventsBinder.h"
 #include "frame/messages/Messengers.h"
@@ -7,6 +8,21 @@
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
+#include "meta/ads/AdsService.h"
+#include "meta/ads/MediationAdsHandler.h"
+#include "meta/analytics/AnalyticsHandlers.h"
+#include "meta/config/DebugValuesService.h"
+#include "meta/config/GameConfigService.h"
+#include "meta/config/LocaleConfig.h"
+#include "meta/config/LocaleService.h"
+#include "meta/profile/GameLoadRule.h"
+#include "meta/profile/GameSaveRule.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "meta/sheets/SheetImporter.h"
+#include "meta/storage/AssetStorageHandler.h"
+#include "meta/storage/NetworkService.h"
+#include "meta/storage/PrefsStorageHandler.h"
+#include "meta/storage/RemoteStorageHandler.h"
 #include "platform/scene/World.h"
 
 namespace Game::Installers {
@@ -15,7 +31,15 @@ ProjectInstaller::ProjectInstaller(World& world, ProjectOptions options)
     : _world(world), _options(std::move(options)) {}
 
 void ProjectInstaller::InstallBindings(Scope& scope) {
+    InstallConfig(scope, _world.GetAssets());
     scope.Keep<GameConstants>(_world.GetAssets(), _world.Settings(), _options.BackendUrl);
+
+    // Analytics.
+    scope.Add<SocialAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<AttributionAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<MobileAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<EngineAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<AnalyticsService>().As<IAnalyticsService>().Eager();
 
     // Common services.
     scope.Add<GameMessenger>();
@@ -23,9 +47,32 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<SceneLoadService>().Eager();
     scope.Add<TimeScaleService>().Eager();
     scope.Add<TimeService>().As<IEverySecond, IApplicationPause, IReset, IPlayerDataInitializer>().Eager();
+    scope.Add<NetworkService>().Eager();
+    scope.Add<PrefsStorageHandler<GameConfig>>().Eager();
+    scope.Add<GoogleImporterStorageHandler>().Eager();
+    scope.Add<AssetStorageHandler<GameConfig>>().Eager();
+    scope.Add<RemoteStorageHandler>().Eager();
+    scope.Add<PrefsStorageHandler<PlayerData>>().Eager();
+    scope.Add<AssetStorageHandler<PlayerData>>().Eager();
+    scope.Add<GameConfigService>().Eager();
+    scope.Add<PlayerProfileService>().As<IProfileLoadState>();
     scope.Add<GameStateService>().As<IReset>().Eager();
+    scope.Add<AssetStorageHandler<LocaleConfig>>().Eager();
+    scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
+    scope.Add<LocaleService>().Eager();
+
+    // Player-state services.
+    scope.Add<DebugValuesService>();
+
+    // Advertisements.
+    scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
+    scope.Add<AdsService>().As<IPlayerDataInitializer>();
 
     scope.Add<GameMessengerEventsBinder>().Eager();
+
+    // Loading and saving come last: the first load starts as soon as everything else is ready.
+    scope.Add<GameLoadRule>();
+    scope.Add<GameSaveRule>().Eager();
 }
 
 void ComposeProject(World& world, ProjectOptions options) {

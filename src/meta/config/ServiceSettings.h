@@ -7,16 +7,15 @@
 
 namespace Game::Settings {
 
-/// Where this build finds its backend and what it tells the outside services, from the asset "ServiceSettings".
+/// What this build tells the outside services, from the asset "ServiceSettings". The backend's address is given on
+/// the command line.
 struct ServiceSettings {
-    /// Such as "http://example.org/game". Without one the profile stays on this device.
-    std::string BackendUrl;
     std::string AttributionDeveloperKey;
     std::string MediationApplicationKey;
     /// Videos, and the social and attribution analytics, work only on a mobile platform.
     bool IsMobilePlatform = true;
 
-    FIELDS(ServiceSettings, (), BackendUrl, AttributionDeveloperKey, MediationApplicationKey, IsMobilePlatform);
+    FIELDS(ServiceSettings, (), AttributionDeveloperKey, MediationApplicationKey, IsMobilePlatform);
 };
 
 }  // namespace Game::Settings

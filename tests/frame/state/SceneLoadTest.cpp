@@ -4,6 +4,7 @@
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
+#include "meta/profile/PlayerProfileService.h"
 #include "support/platform/TestWorld.h"
 
 namespace Game {
@@ -11,16 +12,9 @@ namespace {
 
 using State = GameStateService::GameLoadingState;
 
-/// The profile's loaded flag, as the profile service would set it.
-struct ProfileState : IProfileLoadState {
-    const Property<bool>& IsPlayerDataLoaded() const override { return Loaded; }
-    Property<bool> Loaded{true};
-};
-
 /// The composed project, started in "Loader".
 struct SceneLoading : testing::Test {
     bool Compose() {
-        world.ProjectScope().Share<IProfileLoadState>(profile);
         Installers::ComposeProject(world, {});
         world.LoadSceneNow("Loader");
         return true;
@@ -32,7 +26,6 @@ struct SceneLoading : testing::Test {
     }
 
     Testing::TestWorld world;
-    ProfileState profile;
     bool composed = Compose();
     SceneLoadService& scenes = world.ProjectScope().Get<SceneLoadService>();
     GameStateService& state = world.ProjectScope().Get<GameStateService>();
@@ -133,7 +126,8 @@ TEST_F(SceneLoading, TheMenuCountsAsLoadedOnlyWhilePlayingWithAProfile) {
     state.SetCurrentGameState(State::Loading);
     state.SetCurrentGameState(State::Loading);
     state.SetCurrentGameState(State::Playing);
-    profile.Loaded.Set(false);
+    // A new load, here the developer's reset, makes the profile count as not loaded until it is handed out.
+    world.ProjectScope().Get<PlayerProfileService>().LoadProfile([](const PlayerData&) {}, true);
     EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
     EXPECT_FALSE(state.OnGameLoaded().Value());
 
