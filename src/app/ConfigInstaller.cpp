@@ -12,31 +12,16 @@
 #include "records/PlayerData.h"
 
 namespace Game::Installers {
-namespace {
 
-/// A settings asset that the game may change in memory for the rest of the run.
-template <class Record>
-void KeepCopy(Scope& scope, const Record& record) {
-    scope.Keep<ConfigBase<Record>>(std::make_shared<Record>(record));
-}
-
-/// A settings asset that the game only reads.
-template <class Settings>
-void Share(Scope& scope, Assets& assets, std::string_view address) {
-    scope.Share(*assets.Load<Settings>(address));
-}
-
-}  // namespace
-
-void InstallConfig(Scope& scope, Assets& assets) {
-    Share<GoogleSheetsContainer>(scope, assets, "ConfigSheets");
-    scope.Keep<ConfigBase<GameConfig>>(std::make_shared<GameConfig>(LoadBuiltInConfig(assets)));
-    KeepCopy(scope, *assets.Load<PlayerData>("DefaultProfile"));
-    KeepCopy(scope, *assets.Load<LocaleConfig>("LocaleData"));
-    Share<LocalizationGoogleSheetsContainer>(scope, assets, "LocaleSheets");
-    Share<AdsRegistry>(scope, assets, "AdsRegistry");
-    Share<ServiceSettings>(scope, assets, "ServiceSettings");
-    if (const auto debug = assets.LoadIfPresent<DebugSettings>("DebugSettings")) scope.Share(*debug);
+void ConfigInstaller::InstallTo(Scope& scope) {
+    scope.Keep<ServiceSettings>(*_assets.Load<ServiceSettings>("ServiceSettings"));
+    scope.Keep<SheetsContainer<GameConfig>>(*_assets.Load<SheetsContainer<GameConfig>>("ConfigSheets"));
+    scope.Keep<GameConfigData>(std::make_shared<GameConfig>(LoadBuiltInConfig(_assets)));
+    scope.Keep<PlayerDataBase>(std::make_shared<PlayerData>(*_assets.Load<PlayerData>("DefaultProfile")));
+    scope.Keep<LocaleData>(std::make_shared<LocaleConfig>(*_assets.Load<LocaleConfig>("LocaleData")));
+    scope.Keep<SheetsContainer<LocaleConfig>>(*_assets.Load<SheetsContainer<LocaleConfig>>("LocaleSheets"));
+    scope.Keep<AdsRegistry>(*_assets.Load<AdsRegistry>("AdsRegistry"));
+    if (auto debug = _assets.LoadIfPresent<DebugSettings>("DebugSettings")) scope.Keep<DebugSettings>(*debug);
 }
 
 }  // namespace Game::Installers

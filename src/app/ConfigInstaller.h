@@ -9,9 +9,17 @@ class Scope;
 
 namespace Game::Installers {
 
-/// Binds the built-in settings: the default configuration, profile and texts, the spreadsheets they can be imported
-/// from, the advertisement placements, the outside services' settings and, when the build has them, the developer's
-/// switches.
-void InstallConfig(Scope& scope, Assets& assets);
+/// Binds the settings and built-in records that the project's services start from: the outside services' settings,
+/// the advertisement placements, the built-in configuration, profile and texts, the spreadsheets to import from, and
+/// the developer's switches where the build has them. A malformed one stops the start with its file named.
+class ConfigInstaller {
+public:
+    explicit ConfigInstaller(Assets& assets) : _assets(assets) {}
+
+    void InstallTo(Scope& scope);
+
+private:
+    Assets& _assets;
+};
 
 }  // namespace Game::Installers

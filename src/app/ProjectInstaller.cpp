@@ -11,10 +11,12 @@
 #include "meta/ads/AdsService.h"
 #include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
+#include "meta/analytics/AnalyticsService.h"
 #include "meta/config/DebugValuesService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/config/LocaleConfig.h"
 #include "meta/config/LocaleService.h"
+#include "meta/config/ServiceSettings.h"
 #include "meta/profile/GameLoadRule.h"
 #include "meta/profile/GameSaveRule.h"
 #include "meta/profile/PlayerProfileService.h"
@@ -24,6 +26,7 @@
 #include "meta/storage/PrefsStorageHandler.h"
 #include "meta/storage/RemoteStorageHandler.h"
 #include "platform/scene/World.h"
+#include "records/PlayerData.h"
 
 namespace Game::Installers {
 
@@ -31,10 +34,14 @@ ProjectInstaller::ProjectInstaller(World& world, ProjectOptions options)
     : _world(world), _options(std::move(options)) {}
 
 void ProjectInstaller::InstallBindings(Scope& scope) {
-    InstallConfig(scope, _world.GetAssets());
-    scope.Keep<GameConstants>(_world.GetAssets(), _world.Settings(), _options.BackendUrl);
+    ConfigInstaller(_world.GetAssets()).InstallTo(scope);
+    // The command line's server wins over the settings' one; neither means that the profile stays on the device.
+    const std::string& backend =
+        _options.BackendUrl.empty() ? scope.Get<ServiceSettings>().BackendUrl : _options.BackendUrl;
+    scope.Keep<GameConstants>(_world.GetAssets(), _world.Settings(), backend);
 
     // Analytics.
+    if (_options.LogAnalyticsEventsToConsole) scope.Add<AnalyticsLogger>().As<IAnalyticsHandler>();
     scope.Add<SocialAnalyticsHandler>().As<IAnalyticsHandler>();
     scope.Add<AttributionAnalyticsHandler>().As<IAnalyticsHandler>();
     scope.Add<MobileAnalyticsHandler>().As<IAnalyticsHandler>();
@@ -55,7 +62,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<PrefsStorageHandler<PlayerData>>().Eager();
     scope.Add<AssetStorageHandler<PlayerData>>().Eager();
     scope.Add<GameConfigService>().Eager();
-    scope.Add<PlayerProfileService>().As<IProfileLoadState>();
+    scope.Add<PlayerProfileService>().As<IProfileLoadState>().Eager();
     scope.Add<GameStateService>().As<IReset>().Eager();
     scope.Add<AssetStorageHandler<LocaleConfig>>().Eager();
     scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
@@ -70,7 +77,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
 
     scope.Add<GameMessengerEventsBinder>().Eager();
 
-    // Loading and saving come last: the first load starts as soon as everything else is ready.
+    // Loading comes last: the first load starts as soon as everything else is ready.
     scope.Add<GameLoadRule>();
     scope.Add<GameSaveRule>().Eager();
 }

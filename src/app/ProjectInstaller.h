@@ -15,6 +15,8 @@ namespace Game::Installers {
 struct ProjectOptions {
     /// The backend's base address; empty when the profile stays on this device.
     std::string BackendUrl;
+    /// Also writes every analytics event to the log.
+    bool LogAnalyticsEventsToConsole = false;
 };
 
 /// Binds the services of the whole run. The order of binding is the order in which every list of participants is

@@ -18,14 +18,14 @@ SceneLoadService::SceneLoadService(GameStateService& gameStateService, TimeScale
       _sceneLoaded(world.SceneName()),
       _sceneChanges(world.SceneChanged().Subscribe([this](const std::string& name) { _sceneLoaded.Set(name); })) {}
 
-void SceneLoadService::LoadScene(const std::string& sceneName, std::function<void()> onLoad) {
+void SceneLoadService::LoadScene(std::string_view sceneName, std::function<void()> onLoad) {
     if (!_world.HasScene(sceneName)) {
         // Waiting for it would leave the game loading for ever.
         Log::Error("There is no scene \"{}\" to load; staying in \"{}\"", sceneName, _world.SceneName());
         if (!_loadStream && !_onLoadDelayStream) _gameStateService.SetCurrentGameState(LoadingState::Playing);
         return;
     }
-    _onSceneStartLoading.Emit(sceneName);
+    _onSceneStartLoading.Emit(std::string(sceneName));
     _timeScaleService.Unpause();
     _loadStream.End();
     _gameStateService.SetCurrentGameState(LoadingState::Loading);

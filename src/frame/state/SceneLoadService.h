@@ -27,7 +27,7 @@ public:
 
     /// A later call takes the place of one still under way, whose callback then never comes. An unknown scene is
     /// an error in the log: the game stays where it is.
-    void LoadScene(const std::string& sceneName, std::function<void()> onLoad = {});
+    void LoadScene(std::string_view sceneName, std::function<void()> onLoad = {});
 
     /// Tells the name of every scene whose load starts.
     const Stream<std::string>& OnSceneStartLoading() const { return _onSceneStartLoading; }

@@ -7,15 +7,16 @@
 
 namespace Game::Settings {
 
-/// What this build tells the outside services, from the asset "ServiceSettings". The backend's address is given on
-/// the command line.
+/// Where this build finds its backend and what it tells the outside services, from the asset "ServiceSettings".
 struct ServiceSettings {
+    /// Such as "http://example.org/game"; the command line's wins. Without either the profile stays on this device.
+    std::string BackendUrl;
     std::string AttributionDeveloperKey;
     std::string MediationApplicationKey;
     /// Videos, and the social and attribution analytics, work only on a mobile platform.
     bool IsMobilePlatform = true;
 
-    FIELDS(ServiceSettings, (), AttributionDeveloperKey, MediationApplicationKey, IsMobilePlatform);
+    FIELDS(ServiceSettings, (), BackendUrl, AttributionDeveloperKey, MediationApplicationKey, IsMobilePlatform);
 };
 
 }  // namespace Game::Settings

@@ -16,6 +16,7 @@ using State = GameStateService::GameLoadingState;
 struct SceneLoading : testing::Test {
     bool Compose() {
         Installers::ComposeProject(world, {});
+        world.ProjectScope().Get<PlayerProfileService>().SetPlayerDataLoaded();
         world.LoadSceneNow("Loader");
         return true;
     }
@@ -27,6 +28,7 @@ struct SceneLoading : testing::Test {
 
     Testing::TestWorld world;
     bool composed = Compose();
+    PlayerProfileService& profile = world.ProjectScope().Get<PlayerProfileService>();
     SceneLoadService& scenes = world.ProjectScope().Get<SceneLoadService>();
     GameStateService& state = world.ProjectScope().Get<GameStateService>();
     TimeScaleService& time = world.ProjectScope().Get<TimeScaleService>();
@@ -126,8 +128,7 @@ TEST_F(SceneLoading, TheMenuCountsAsLoadedOnlyWhilePlayingWithAProfile) {
     state.SetCurrentGameState(State::Loading);
     state.SetCurrentGameState(State::Loading);
     state.SetCurrentGameState(State::Playing);
-    // A new load, here the developer's reset, makes the profile count as not loaded until it is handed out.
-    world.ProjectScope().Get<PlayerProfileService>().LoadProfile([](const PlayerData&) {}, true);
+    profile.LoadProfile([](const PlayerData&) {}, true);
     EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
     EXPECT_FALSE(state.OnGameLoaded().Value());
 
