@@ -8,6 +8,7 @@
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
+#include "frame/views/InterfaceServices.h"
 #include "meta/ads/AdsService.h"
 #include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
@@ -69,6 +70,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<LocaleService>().Eager();
 
     // Player-state services.
+    scope.Add<MenuScreensService>().Eager();
     scope.Add<DebugValuesService>();
 
     // Advertisements.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ProjectInstaller.h"
+#include "frame/messages/GameMessages.h"
 #include "frame/state/GameStateService.h"
+#include "frame/views/InterfaceServices.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/storage/JsonService.h"
 #include "meta/support/RealTime.h"
@@ -66,6 +68,38 @@ TEST_F(ComposedProfile, AVeteranOnANewDeviceGetsTheServersProfileAndKeepsItFromT
                     .Reached);
     EXPECT_EQ(ProfileOf(*world).CurrentVersion(), 5);
     EXPECT_EQ(ProfileOf(*world).CurrentPlayerData().PassedMissions, veteran.PassedMissions);
+}
+
+TEST_F(ComposedProfile, TheDevelopersResetStartsANewGameEverywhereAndOpensTheMap) {
+    PlayerData veteran;
+    veteran.Version = 8;
+    veteran.SelectedHeroClassId = "Hero_Veteran";
+    _server.Answer("/profile/version", {.Body = "8"});
+    _server.Answer("/profile/load", {.Body = JsonService::ToJson(veteran)});
+    _server.Answer("/profile/save", {.Body = "ok"});
+    const auto world = Start();
+    ASSERT_TRUE(Testing::RunInRealTime(
+                    *world, [&] { return IsPlaying(*world); }, 6)
+                    .Reached);
+    world->LoadSceneNow("PrePreLoader");
+    MenuScreensService& screens = world->ProjectScope().Get<MenuScreensService>();
+    EXPECT_EQ(screens.Selected().Value(), "");
+
+    world->ProjectScope().Get<GameMessenger>().RaiseEvent(ResetGameDebug());
+    EXPECT_FALSE(ProfileOf(*world).IsPlayerDataLoaded().Value());
+    EXPECT_EQ(ProfileOf(*world).CurrentVersion(), 1) << "saved at once, before the menu is in";
+    ASSERT_TRUE(Testing::RunInRealTime(
+                    *world, [&] { return ProfileOf(*world).IsPlayerDataLoaded().Value(); }, 2)
+                    .Reached);
+    EXPECT_EQ(world->SceneName(), "Menu");
+    EXPECT_EQ(screens.Selected().Value(), "map");
+    EXPECT_EQ(ProfileOf(*world).CurrentPlayerData().SelectedHeroClassId, "");
+
+    ASSERT_TRUE(Testing::RunInRealTime(
+                    *world, [&] { return !_server.Received("/profile/save").empty(); }, 2)
+                    .Reached);
+    const auto post = _server.Received("/profile/save").back();
+    EXPECT_EQ(post.Fields.find("version")->second, "1");
 }
 
 TEST_F(ComposedProfile, AHangingServerDelaysTheStartByTheTimeOutAndNoFrameMore) {
