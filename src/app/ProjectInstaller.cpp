@@ -1,21 +1,25 @@
 #include "app/ProjectInstaller.h"
 
 #include "app/ConfigInstaller.h"
+#include "app/SceneInstallers.h"
 #include "frame/GameConstants.h"
 #include "frame/lifecycle/GameMessengerEventsBinder.h"
 #include "frame/messages/Messengers.h"
 #include "frame/registries/SoundVolumeService.h"
+#include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
-#include "frame/views/FrameViewTypes.h"
 #include "frame/views/InterfaceServices.h"
 #include "frame/views/UIFxService.h"
 #include "frame/views/ViewService.h"
+#include "meta/ads/AdsService.h"
+#include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/analytics/AnalyticsTools.h"
+#include "meta/config/DebugValuesService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/config/LocaleConfig.h"
 #include "meta/config/LocaleService.h"
@@ -30,6 +34,7 @@
 #include "meta/player/PendingEventsService.h"
 #include "meta/player/PlayerLevelService.h"
 #include "meta/player/TestGamePlayService.h"
+#include "meta/profile/GameLoadRule.h"
 #include "meta/profile/GameSaveRule.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/rules/ApplyRewardsRule.h"
@@ -47,9 +52,9 @@
 #include "meta/storage/NetworkService.h"
 #include "meta/storage/PrefsStorageHandler.h"
 #include "meta/storage/RemoteStorageHandler.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/World.h"
 #include "records/PlayerData.h"
-#include "ui/UiTypes.h"
 
 namespace Game::Installers {
 
@@ -110,6 +115,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<EnergyService>().As<IReset, IPlayerDataInitializer>().Eager();
     scope.Add<UIFxService>().Eager();
+    scope.Add<DebugValuesService>();
 
     // Rules of the meta-game.
     scope.Add<StartMissionRule>().Eager();
@@ -138,13 +144,22 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<EnablingUserControlRule>().Eager();
     scope.Add<RequestPauseRule>().Eager();
 
+    // Settings.
+    scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
+
+    // Advertisements.
+    scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
+    scope.Add<AdsService>().As<IPlayerDataInitializer>();
+
     scope.Add<GameMessengerEventsBinder>().Eager();
+
+    // Loading comes last: the first load starts as soon as everything else is ready.
+    scope.Add<GameLoadRule>();
     scope.Add<GameSaveRule>().Eager();
 }
 
 void ComposeProject(World& world, ProjectOptions options) {
-    AddFrameViewTypes(world.Types());
-    AddUiTypes(world.Types());
+    AddGameTypes(world.Types());
     Scope& scope = world.ProjectScope();
     ProjectInstaller(world, std::move(options)).InstallBindings(scope);
     scope.Start();

@@ -62,9 +62,9 @@ void InfoPopupView::Show(std::function<void()> onCloseCallback) {
         _body->SetText(_data.Body);
         if (_data.BodyAlign != 0) _body->SetAlign(static_cast<TextAlign>(_data.BodyAlign - 1));
     }
-    // The body's height is known once it has been laid out.
+    // Scrolled to its top, once the body has been laid out and its height is known.
     _fitStream = AfterFrames(1, [this] {
-        if (_content) _content->SetPosition({_content->Position().x, -0.5f * _content->Size().y});
+        if (_content) _content->SetPosition({_content->Position().x, (_content->Pivot().y - 1) * _content->Size().y});
     });
 }
 

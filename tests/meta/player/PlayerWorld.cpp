@@ -14,7 +14,7 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
         _world = _ownWorld.get();
     }
     // Videos come from outside the game: this stand-in is found before the project's own.
-    _world->Systems().Share(static_cast<Ads::IAdsHandler&>(_ads));
+    _world->Systems().Share(static_cast<IAdMediation&>(_ads));
     Installers::ComposeProject(*_world, {});
     if (config) {
         Get<AssetStorageHandler<GameConfig>>().SetData(std::move(config));

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "frame/messages/GameMessages.h"
-#include "meta/ads/AdsService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/ChestService.h"
@@ -14,6 +13,7 @@
 #include "meta/player/MissionService.h"
 #include "meta/player/PendingEventsService.h"
 #include "meta/player/PlayerLevelService.h"
+#include "platform/services/AdMediation.h"
 #include "records/GameConfig.h"
 #include "records/PlayerData.h"
 #include "support/platform/TestWorld.h"
@@ -21,15 +21,20 @@
 namespace Game::Testing {
 
 /// Videos from outside: whether one is ready is up to the test, and none is ever shown.
-class FakeAds : public Ads::IAdsHandler {
+class FakeAds : public IAdMediation {
 public:
-    void Init() override {}
-    void ShowVideo(Ads::AdCallback, Ads::AdCallback, const std::string&) override {}
-    std::string GetAdId() const override { return "test"; }
+    void Start(const std::string&, const std::string&) override {}
+    void ValidateIntegration() override {}
+    void SetApplicationPaused(bool) override {}
+    std::string AdvertiserId() const override { return "test"; }
     const Property<bool>& RewardedVideoAvailable() const override { return VideoReady; }
-    const Property<bool>& InterstitialAvailable() const override { return VideoReady; }
+    void ShowRewardedVideo(const std::string&) override {}
+    const Stream<AdEvent, std::string>& Events() const override { return _events; }
 
     Property<bool> VideoReady{true};
+
+private:
+    Stream<AdEvent, std::string> _events;
 };
 
 /// The composed game over a configuration of the test's choosing, with the shipped one by default. A profile saved
