@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/messages/GameMessages.h"
+#include "frame/views/UIFxService.h"
 #include "meta/rules/RuleViews.h"
 
 namespace Game::Testing {
@@ -23,10 +24,12 @@ public:
     explicit ViewProbe(GameMessenger& bus) {
         _subscription = bus.Subscribe<ShowView>([this](const ShowView& message) {
             Shown shown{message.Type, {}, message.OnCloseCallBack};
-            Copy<UI::Views::ChestOpenViewData, UI::Views::CollectRewardViewData, UI::Views::MiniShopPopupViewData,
-                 UI::Views::MissionStartViewData, UI::Views::MissionFinishedData, UI::Views::MissionInfoViewData,
-                 UI::Views::HeroInfoPopupViewData, UI::Views::ItemInfoPopupViewData, UI::Views::RarityUpgradeViewData,
-                 UI::Views::TextMessageViewData, UI::Views::RewardFxContainerViewData>(message.Data, shown.Data);
+            Copy<::Game::UI::Views::ChestOpenViewData, ::Game::UI::Views::CollectRewardViewData,
+                 ::Game::UI::Views::MiniShopPopupViewData, ::Game::UI::Views::MissionStartViewData,
+                 ::Game::UI::Views::MissionFinishedData, ::Game::UI::Views::MissionInfoViewData,
+                 ::Game::UI::Views::HeroInfoPopupViewData, ::Game::UI::Views::ItemInfoPopupViewData,
+                 ::Game::UI::Views::RarityUpgradeViewData, ::Game::UI::Views::TextMessageViewData,
+                 ::Game::UI::Views::RewardFxContainerViewData>(message.Data, shown.Data);
             Views.push_back(std::move(shown));
         });
     }
@@ -63,11 +66,11 @@ public:
 
 private:
     template <class... Records>
-    static void Copy(const UI::Views::IViewData* data, std::any& into) {
+    static void Copy(const ::Game::UI::Views::IViewData* data, std::any& into) {
         (void)((Try<Records>(data, into)) || ...);
     }
     template <class Record>
-    static bool Try(const UI::Views::IViewData* data, std::any& into) {
+    static bool Try(const ::Game::UI::Views::IViewData* data, std::any& into) {
         const auto* record = dynamic_cast<const Record*>(data);
         if (record) into = *record;
         return record != nullptr;
