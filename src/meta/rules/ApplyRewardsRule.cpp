@@ -12,6 +12,7 @@
 #include "meta/rules/RuleViews.h"
 #include "platform/core/Log.h"
 #include "platform/reactive/Scheduler.h"
+#include "platform/scene/Application.h"
 
 namespace Game::Services::CommonRules {
 namespace {
@@ -24,7 +25,7 @@ constexpr float LongestCurrencyEffect = 3;
 ApplyRewardsRule::ApplyRewardsRule(GameMessenger& bus, ChestService& chests, ViewService& views, UIFxService& fx,
                                    HeroService& heroes, ItemsService& items, const GameConfigService& configs,
                                    Common::CurrencyService& currencies, Common::SceneLoadService& scenes,
-                                   Scheduler& scheduler)
+                                   Scheduler& scheduler, Application& application)
     : _bus(bus),
       _chests(chests),
       _views(views),
@@ -35,10 +36,15 @@ ApplyRewardsRule::ApplyRewardsRule(GameMessenger& bus, ChestService& chests, Vie
       _currencies(currencies),
       _scheduler(scheduler) {
     _subscriptions += bus.Subscribe<ApplyRewardsRequest>(this, &ApplyRewardsRule::OnApplyRewards);
-    // Ahead of the sections that write the profile, so that the save holds what was waiting.
-    _subscriptions += bus.Subscribe<SavePlayerData>([this] { GrantWaiting(false); }, true);
     // A new scene drops the views and effects that were to hand the goods over.
     _subscriptions += scenes.OnSceneStartLoading().Subscribe([this] { GrantWaiting(true); });
+    // Ahead of the save that quitting or going to the background makes, so that the save holds what was waiting.
+    _subscriptions += application.Quitting().Subscribe([this] { GrantWaiting(false); }, true);
+    _subscriptions += application.PauseChanged().Subscribe(
+        [this](bool paused) {
+            if (paused) GrantWaiting(false);
+        },
+        true);
 }
 
 void ApplyRewardsRule::OnApplyRewards(const ApplyRewardsRequest& request) {

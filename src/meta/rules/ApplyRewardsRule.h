@@ -6,8 +6,9 @@
 #include "frame/messages/GameMessages.h"
 
 namespace Platform {
+class Application;
 class Scheduler;
-}
+}  // namespace Platform
 
 namespace Game::Services {
 class ChestService;
@@ -27,12 +28,12 @@ namespace Game::Services::CommonRules {
 
 /// Grants every reward of the game: currencies, hero cards, items and chests, which open in a view. Rewards that
 /// wait for an effect or a view to finish are granted exactly once: when it finishes, or when the scene changes or
-/// the profile is saved before that, so that nothing paid for is lost.
+/// the game quits or goes to the background before that, so that nothing paid for is lost.
 class ApplyRewardsRule {
 public:
     ApplyRewardsRule(GameMessenger& bus, ChestService& chests, ViewService& views, UIFxService& fx, HeroService& heroes,
                      ItemsService& items, const GameConfigService& configs, Common::CurrencyService& currencies,
-                     Common::SceneLoadService& scenes, Scheduler& scheduler);
+                     Common::SceneLoadService& scenes, Scheduler& scheduler, Application& application);
 
     /// Grants the lines, stashes expanded, then calls back and asks for a save.
     void ApplyRewards(const std::vector<ItemRewardData>& rewardsData, const std::function<void()>& onApplyCallback,
