@@ -102,8 +102,10 @@ TEST_F(ComposedProfile, TheDevelopersResetStartsANewGameEverywhereAndOpensTheMap
     ASSERT_TRUE(Testing::RunInRealTime(
                     *world, [&] { return !_server.Received("/profile/save").empty(); }, 2)
                     .Reached);
-    const auto post = _server.Received("/profile/save").back();
-    EXPECT_EQ(post.Fields.find("version")->second, "1");
+    // The new game's first save reaches the server; the player's own rules may save again before or after it.
+    const auto posts = _server.Received("/profile/save");
+    EXPECT_TRUE(
+        std::ranges::any_of(posts, [](const auto& post) { return post.Fields.find("version")->second == "1"; }));
 }
 
 TEST_F(ComposedProfile, AHangingServerDelaysTheStartByTheTimeOutAndNoFrameMore) {
