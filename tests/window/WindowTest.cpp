@@ -1,6 +1,6 @@
 #include <future>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/canvas/Controls.h"
 #include "platform/canvas/ScrollView.h"
@@ -225,6 +225,32 @@ TEST_F(RealWindow, DrawsNoFasterThanTheDisplayShows) {
     Frames(30);
     const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
     EXPECT_GT(passed.count(), 30 * 0.9 * window->RefreshSeconds());
+}
+
+/// Sets or clears an environment variable while it lasts.
+class Setting {
+public:
+    Setting(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    Setting(const Setting&) = delete;
+    ~Setting() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(Window, WithoutADisplaySaysSoInOneLine) {
+    const Setting noDisplay("DISPLAY", nullptr), onlyX("SDL_VIDEODRIVER", "x11");
+    try {
+        Window window({.Title = std::string(Title)});
+        ADD_FAILURE() << "a window opened without a display";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("There is no display"));
+        EXPECT_EQ(std::string_view(error.what()).find('\n'), std::string_view::npos);
+    }
 }
 
 }  // namespace

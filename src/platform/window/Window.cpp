@@ -98,6 +98,8 @@ Window::Window(const WindowSettings& settings) : _screenSize(settings.ScreenSize
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Where the system would otherwise blow up a window drawn at low resolution, it gets the real pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     // Without a display SDL falls back on a driver that shows nothing.
     if (const std::string_view driver = SDL_GetCurrentVideoDriver();
