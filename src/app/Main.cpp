@@ -7,6 +7,7 @@
 
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/ProjectInstaller.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/World.h"
@@ -49,12 +50,10 @@ Platform::WorldSettings SettingsFor(const LaunchOptions& options) {
             .AppVersion = std::string(GameVersion())};
 }
 
-/// Composes the game in the world and asks for its first scene. The project's installer is called from here.
-void StartGame(Platform::World& world, [[maybe_unused]] const LaunchOptions& options) {
-    if (world.LoadScene(FirstScene)) return;
-    // Until the whole game is composed, show the first scene that there is.
-    const std::vector<std::string> scenes = world.GetAssets().List(Platform::SceneFolder);
-    if (!scenes.empty()) world.LoadScene(scenes.front());
+/// Composes the game in the world and asks for its first scene.
+void StartGame(Platform::World& world, const LaunchOptions& options) {
+    Installers::ComposeProject(world, {.BackendUrl = options.BackendUrl});
+    if (!world.LoadScene(FirstScene)) throw std::runtime_error(fmt::format("The scene {} is missing", FirstScene));
 }
 
 int Run(const LaunchOptions& options) {

@@ -52,6 +52,12 @@ private:
     bool _markup = true;
 
     TextLayout _layout;
+    TextLayout _measuring;
+    // What was last measured, which fitting asks for every frame.
+    std::string _measuredText;
+    TextStyle _measuredStyle;
+    float _measuredWidth = -1;
+    Vec2 _measured{0};
     TextStyle _laidStyle;
     Vec2 _laidBox{-1};
     std::string _laidText;
