@@ -45,6 +45,11 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     }
 }
 
+/// A finger on a touchpad moves the mouse, which says all there is to say; only one on the display is a touch.
+bool IsOnScreen(const SDL_TouchFingerEvent& finger) {
+    return SDL_GetTouchDeviceType(finger.touchId) == SDL_TOUCH_DEVICE_DIRECT;
+}
+
 /// Wayland finds its display through the user's runtime folder, unless it is given a full path.
 bool IsWaylandReachable() {
     const char* display = std::getenv("WAYLAND_DISPLAY");
@@ -143,9 +148,15 @@ void Window::Pump(Input& input, Application& application) {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(false);
                 break;
-            case SDL_FINGERDOWN: input.Press(finger.fingerId, ToScreen({finger.x, finger.y})); break;
-            case SDL_FINGERMOTION: input.Move(finger.fingerId, ToScreen({finger.x, finger.y})); break;
-            case SDL_FINGERUP: input.Release(finger.fingerId, ToScreen({finger.x, finger.y})); break;
+            case SDL_FINGERDOWN:
+                if (IsOnScreen(finger)) input.Press(finger.fingerId, ToScreen({finger.x, finger.y}));
+                break;
+            case SDL_FINGERMOTION:
+                if (IsOnScreen(finger)) input.Move(finger.fingerId, ToScreen({finger.x, finger.y}));
+                break;
+            case SDL_FINGERUP:
+                if (IsOnScreen(finger)) input.Release(finger.fingerId, ToScreen({finger.x, finger.y}));
+                break;
             case SDL_MOUSEMOTION: input.Move(Input::Mouse, MouseToScreen(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
