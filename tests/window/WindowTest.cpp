@@ -43,6 +43,7 @@ protected:
             const Input& input = world.Get<Input>();
             touches.insert(touches.end(), input.Touches().begin(), input.Touches().end());
             keystrokes.insert(keystrokes.end(), input.Keystrokes().begin(), input.Keystrokes().end());
+            shortcut |= input.WasPressed(Key::V) && input.IsHeld(Key::LeftControl) && input.IsHeld(Key::LeftShift);
         }
     }
 
@@ -85,6 +86,7 @@ protected:
     std::string windowId;
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
+    bool shortcut = false;
 };
 
 TEST_F(RealWindow, TheMouseIsTheFirstFingerWhereverTheScreenLiesInTheWindow) {
@@ -157,6 +159,8 @@ TEST_F(RealWindow, KeysAlwaysReachTheGameAndTextOnlyWhileAFieldWantsIt) {
     EXPECT_EQ(Typed(), "");
     ASSERT_FALSE(keystrokes.empty());
     EXPECT_EQ(keystrokes.back().Pressed, Key::Escape);
+    WhileRunning({"key", "--delay", "100", "ctrl+shift+v"});
+    EXPECT_TRUE(shortcut) << "a developer's shortcut";
 
     keystrokes.clear();
     world.Get<Input>().SetWantsText(true);

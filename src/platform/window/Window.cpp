@@ -27,6 +27,7 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_A: return Key::A;
         case SDL_SCANCODE_D: return Key::D;
         case SDL_SCANCODE_S: return Key::S;
+        case SDL_SCANCODE_V: return Key::V;
         case SDL_SCANCODE_W: return Key::W;
         case SDL_SCANCODE_LEFT: return Key::Left;
         case SDL_SCANCODE_RIGHT: return Key::Right;
@@ -41,6 +42,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_AC_BACK: return Key::Escape;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
         default: return std::nullopt;
     }
 }
