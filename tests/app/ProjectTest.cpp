@@ -26,8 +26,9 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     EXPECT_EQ(project.GetAll<IReset>(),
               (std::vector<IReset*>{&project.Get<TimeService>(), &project.Get<GameStateService>(),
                                     &project.Get<UserControlService>()}));
-    EXPECT_EQ(project.GetAll<IPlayerDataInitializer>(),
-              std::vector<IPlayerDataInitializer*>{&project.Get<TimeService>()});
+    const auto sections = project.GetAll<IPlayerDataInitializer>();
+    ASSERT_EQ(sections.size(), 2u);  // Time, then advertisements.
+    EXPECT_EQ(sections[0], &project.Get<TimeService>());
 
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {
