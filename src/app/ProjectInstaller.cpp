@@ -12,8 +12,13 @@
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
+#include "frame/views/UIFxService.h"
+#include "frame/views/ViewService.h"
+#include "meta/ads/AdsService.h"
+#include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
 #include "meta/analytics/AnalyticsService.h"
+#include "meta/config/DebugValuesService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/config/LocaleConfig.h"
 #include "meta/config/LocaleService.h"
@@ -71,16 +76,24 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
     scope.Add<LocaleService>().Eager();
 
-    // Player-state services.
+    // Player state.
+    scope.Add<ViewService>().Eager();
     scope.Add<MenuScreensService>().Eager();
     scope.Add<UserControlService>().As<IReset>().Eager();
+    scope.Add<UIFxService>().Eager();
+    scope.Add<DebugValuesService>();
 
     // Settings.
     scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
 
+    // Advertisements.
+    scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
+    scope.Add<AdsService>().As<IPlayerDataInitializer>();
+
     scope.Add<GameMessengerEventsBinder>().Eager();
-    // Last: it starts loading the configuration and the profile as soon as it is initialised.
-    scope.Add<GameLoadRule>().Eager();
+
+    // Loading comes last: the first load starts as soon as everything else is ready.
+    scope.Add<GameLoadRule>();
     scope.Add<GameSaveRule>().Eager();
 }
 

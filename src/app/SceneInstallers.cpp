@@ -3,6 +3,7 @@
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "platform/assets/TypeTable.h"
+#include "ui/UiTypes.h"
 
 namespace Game::Installers {
 
@@ -12,6 +13,7 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
+    AddUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 

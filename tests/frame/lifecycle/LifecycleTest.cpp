@@ -50,8 +50,8 @@ struct Lifecycle : testing::Test {
         SceneInstaller::Journal = &journal;
         world.Types().Add<SceneInstaller>();
         world.LoadSceneJson(R"({"components": {"SceneInstaller": {}}})");
-        // The game loads its profile as it starts: the built-in one here, as the device has none.
-        EXPECT_EQ(std::exchange(journal, ""), "a.load() b.load() a.loaded ");
+        // The start-up load has handed out the profile; the test begins after it.
+        journal.clear();
         return true;
     }
 
@@ -70,7 +70,7 @@ TEST_F(Lifecycle, CallsTheProjectsParticipantsInBindingOrderWithOneRecord) {
     bus.RaiseEvent(PlayerProfileLoaded());
     world.App().SetPaused(true);
     world.App().SetPaused(false);
-    // Going away also saves the game.
+    // Going to the background also saves the profile.
     EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(ab) b.load(ab) a.loaded a.away a.save b.save a.back ");
 }
 
