@@ -4,6 +4,7 @@
 
 #include "platform/canvas/Controls.h"
 #include "platform/canvas/ScrollView.h"
+#include "platform/canvas/TextField.h"
 #include "platform/input/Input.h"
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
@@ -151,7 +152,7 @@ TEST_F(RealWindow, LosingTheWindowPausesTheGameAndLetsGoOfTheFinger) {
     EXPECT_TRUE(touches.empty()) << "letting go later starts nothing new";
 }
 
-TEST_F(RealWindow, KeysAlwaysReachTheGameAndTextOnlyWhileAFieldWantsIt) {
+TEST_F(RealWindow, KeysReachTheGameButTextOnlyAField) {
     display->Xdotool({"windowfocus", "--sync", windowId});
     display->Xdotool({"type", "abc"});
     display->Xdotool({"key", "Escape"});
@@ -161,15 +162,6 @@ TEST_F(RealWindow, KeysAlwaysReachTheGameAndTextOnlyWhileAFieldWantsIt) {
     EXPECT_EQ(keystrokes.back().Pressed, Key::Escape);
     WhileRunning({"key", "--delay", "100", "ctrl+shift+v"});
     EXPECT_TRUE(shortcut) << "a developer's shortcut";
-
-    keystrokes.clear();
-    world.Get<Input>().SetWantsText(true);
-    Frames(2);
-    // xdotool lends a key each letter that the keyboard lacks, and only for a while: the game must read it in time.
-    WhileRunning({"type", "--delay", "200", "Zoë 火"});
-    WhileRunning({"key", "BackSpace"});
-    EXPECT_EQ(Typed(), "Zoë 火");
-    EXPECT_EQ(keystrokes.back().Pressed, Key::Backspace);
 }
 
 /// A button at the top and a list of twenty rows below it, each row a button of its own.
@@ -187,6 +179,7 @@ std::string ButtonAndList() {
         {"name": "Fire", "components": {"Element": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                                                     "position": [0, -120], "size": [600, 220]},
                                         "Image": {"tint": "#ffc93c", "corner": 40}, "Button": {}}},
+        {"name": "Name", "extends": "ui/TextField", "components": {"Element": {"position": [0, 690]}}},
         {"name": "List", "components": {"Element": {"position": [0, -200], "size": [840, 1500]},
                                         "Image": {"tint": "#070a1c", "corner": 24}, "Clip": {},
                                         "ScrollView": {"content": "Rows"}},
@@ -222,6 +215,25 @@ TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
     Frames(3);
     Do(fire, {"click", "1"});
     EXPECT_EQ(fired, 2);
+}
+
+TEST_F(RealWindow, TypesAnyScriptIntoAFieldOnceItIsTapped) {
+    Object& scene = world.LoadSceneJson(ButtonAndList());
+    Frames(2);
+    auto& field = scene.FindNamed("Name")->Get<TextField>();
+    display->Xdotool({"windowfocus", "--sync", windowId});
+    Do({540, 1859}, {"click", "1"});
+    ASSERT_TRUE(field.IsFocused());
+
+    // xdotool lends a key each letter that the keyboard lacks, and only for a while: the game must read it in time.
+    WhileRunning({"type", "--delay", "150", "Zoë Ж 火!"});
+    WhileRunning({"key", "BackSpace"});
+    EXPECT_EQ(field.Text(), "Zoë Ж 火");
+
+    Do({540, 100}, {"click", "1"});
+    EXPECT_FALSE(field.IsFocused());
+    WhileRunning({"type", "x"});
+    EXPECT_EQ(field.Text(), "Zoë Ж 火");
 }
 
 TEST_F(RealWindow, DrawsNoFasterThanTheDisplayShows) {
