@@ -240,6 +240,32 @@ TEST_F(CanvasTest, SpritesSliceIntoNineAndFillByAShare) {
     for (std::size_t index = 1; index < fanSize; ++index) EXPECT_GE(fan[index].Position.x, 540 - 1e-3);
 }
 
+TEST_F(CanvasTest, QuadsJoinAnEarlierBatchOfTheirKindOnlyWhenNothingSinceCoversThem) {
+    const auto shades = [&] {
+        std::string listed;
+        for (const CanvasBatch& batch : canvas.Drawing().Batches()) listed += "PGB"[static_cast<int>(batch.Shade)];
+        return listed;
+    };
+    Object& root = Show(R"(
+        {"name": "Left", "components": {"Element": {"position": [-300, 0], "size": 200}, "Image": {}}},
+        {"name": "Text", "components": {"Element": {"position": [-300, 0], "size": 200}, "Label": {"text": "Go"}}},
+        {"name": "Right", "components": {"Element": {"position": [300, 0], "size": 200}, "Image": {}}},
+        {"name": "Over", "active": false, "components": {"Element": {"position": [-300, 0], "size": 50},
+                                                          "Image": {}}})");
+    EXPECT_EQ(shades(), "BG");
+    const CanvasBatch& boxes = canvas.Drawing().Batches()[0];
+    EXPECT_EQ(boxes.IndexCount, 12u);
+
+    // A box over the text must come after it.
+    root.FindNamed("Over")->SetActive(true);
+    world.RunFrames();
+    EXPECT_EQ(shades(), "BGB");
+    const auto& batches = canvas.Drawing().Batches();
+    const auto& indices = canvas.Drawing().Indices();
+    const CanvasVertex& last = canvas.Drawing().Vertices()[indices[batches[2].FirstIndex]];
+    EXPECT_NEAR(last.Position.x, 540 - 300 - 25 - 1, 0.01);
+}
+
 TEST_F(CanvasTest, LayingOutAndDrawingAWarmCanvasAllocatesNothing) {
     Show(R"({"components": {"Element": {"size": 300}, "Image": {"corner": 20}}},
             {"components": {"Element": {"size": 300}, "Image": {"sprite": "Gold"}}},
