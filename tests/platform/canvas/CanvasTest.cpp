@@ -197,6 +197,14 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     Release({540, 1100});
     world.RunSeconds(0.5f);
     EXPECT_EQ(content.Position().y, 0);
+
+    // A turn of the wheel towards the player scrolls down by a step; beside the list it does nothing.
+    input.TurnWheel({540, 1169}, -1);
+    world.RunFrames();
+    EXPECT_EQ(content.Position().y, 120);
+    input.TurnWheel({100, 100}, -1);
+    world.RunFrames();
+    EXPECT_EQ(content.Position().y, 120);
 }
 
 TEST_F(CanvasTest, SpritesSliceIntoNineAndFillByAShare) {
