@@ -74,6 +74,16 @@ TEST_F(ControlsTest, ADropDownOpensUnderItselfPicksATappedRowAndClosesOnATapElse
     EXPECT_EQ(caption(), "Saw");
     Tap(dropDown.GetObject());
     EXPECT_EQ(content.ChildCount(), 1u);
+
+    // A screen that goes away while its list is open takes the list along.
+    dropDown.GetObject().SetActive(false);
+    world.RunFrames();
+    EXPECT_FALSE(list.IsActive());
+    EXPECT_FALSE(dropDown.IsOpen());
+    const Handle<Object> lifted(&list);
+    dropDown.GetObject().Destroy();
+    world.RunFrames();
+    EXPECT_FALSE(lifted);
 }
 
 TEST_F(ControlsTest, ATextFieldTakesTypingWhileFocusedAndSubmitsOnEnter) {
