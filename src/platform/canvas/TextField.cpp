@@ -123,7 +123,7 @@ void TextField::Show() {
     const float before =
         _label->MeasureText(GetWorld().Get<CanvasSystem>(), std::string_view(_text).substr(0, _caret)).x;
     _caretMark->SetAnchor({0, 0.5f});
-    _caretMark->SetPosition({_label->GetElement().LocalRect().X - _label->GetElement().LocalRect().X + before + 2, 0});
+    _caretMark->SetPosition({before + 2, 0});
 }
 
 void TextField::OnFrame() {
