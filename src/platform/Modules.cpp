@@ -7,6 +7,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/container/Scope.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
@@ -27,6 +28,7 @@ void AddPlatformModules([[maybe_unused]] Scope& systems, [[maybe_unused]] TypeTa
     AddOutsideServices(systems, types);
 
     // Input and canvas
+    AddCanvas(systems, types);
 
     // Animation and sound
     systems.Add<AnimationSystem>();

@@ -24,8 +24,8 @@ class SceneLoadService;
 
 namespace Game::Services::CommonRules {
 
-/// Takes the game from launch to playing, carries out the developer's reset, and opens the menu on its map.
-/// Bind it last: it starts loading as soon as it is initialised.
+/// Takes the game from launch to playing, carries out the developer's reset, and opens the menu on its map. Bind it
+/// last but for the save rule: it starts loading as soon as it is initialised.
 class GameLoadRule : public Initializable {
 public:
     GameLoadRule(GameMessenger& bus, GameConfigService& configs, MenuScreensService& screens,
@@ -36,6 +36,7 @@ public:
 private:
     void LoadDefault();
     void OnDefaultLoaded(const PlayerData& playerData);
+    /// Every section reads the profile; from then on saving it stores what they hold.
     void HandOut(const PlayerData& playerData);
 
     GameMessenger& _bus;

@@ -3,25 +3,31 @@
 #include <functional>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "frame/messages/Messengers.h"
 #include "frame/state/IProfileLoadState.h"
 #include "meta/config/DebugSettings.h"
-#include "meta/config/ServiceSettings.h"
 #include "meta/storage/StorageFwd.h"
 #include "platform/container/Participants.h"
+#include "platform/core/Handle.h"
 #include "platform/reactive/Property.h"
 #include "records/PlayerData.h"
+
+namespace Game::Common {
+class GameConstants;
+}
 
 namespace Game::Services {
 
 /// Loads the save game from the newest of its copies and stores it on the device and the server. It never overwrites
 /// a copy that might hold more than the profile in use; docs/saves.md has the rules.
-class PlayerProfileService : public Initializable, public IProfileLoadState {
+class PlayerProfileService : public Initializable, public IProfileLoadState, public Tracked {
 public:
     using LoadCallback = std::function<void(const PlayerData&)>;
 
     PlayerProfileService(PrefsStorageHandler<PlayerData>& prefs, AssetStorageHandler<PlayerData>& asset,
-                         RemoteStorageHandler& remote, GameMessenger& bus, const ServiceSettings& services,
+                         RemoteStorageHandler& remote, GameMessenger& bus, const GameConstants& constants,
                          const DebugSettings* debug);
 
     void Initialize() override;
@@ -52,17 +58,20 @@ private:
     };
 
     void Choose(std::optional<int> serverVersion);
-    void ChooseWithoutServer(const PlayerData* local, int serverVersion);
-    void Use(PlayerData profile, int version, std::string_view choice);
+    void ChooseWithoutServer(std::optional<int> serverVersion, bool hasTriedServer);
+    void Use(const PlayerData& profile, int version, std::string choice);
     void UseDefault(std::string_view occasion);
     void Upload();
     void NoteServerVersion(std::optional<int> serverVersion);
+    void Send(const PlayerData& profile);
+    template <class... Arguments>
+    void Note(fmt::format_string<const Arguments&...> format, const Arguments&... arguments) const;
 
     PrefsStorageHandler<PlayerData>& _prefs;
     AssetStorageHandler<PlayerData>& _asset;
     RemoteStorageHandler& _remote;
     GameMessenger& _bus;
-    const ServiceSettings& _services;
+    const GameConstants& _constants;
     const bool _asksServer;
     const bool _savesToServer;
     const bool _logs;

@@ -2,10 +2,14 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <future>
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -29,6 +33,32 @@ constexpr float ForgivenDelay = 0.15f;
 constexpr float LongClip = 15;
 
 constexpr size_t MaxVoices = 64;
+
+/// Frames that a stopped voice takes to fall silent: enough for a mixer's pass of some 50 ms.
+constexpr uint64_t FadeFrames = 4;
+
+/// Keeps what the sound libraries say on standard error to themselves while it lasts: on a machine without sound,
+/// looking for a device fills the terminal with complaints, where one warning would do.
+class QuietLibraries {
+public:
+    QuietLibraries() {
+        std::fflush(stderr);
+        if (const int silence = open("/dev/null", O_WRONLY); silence >= 0) {
+            _saved = dup(STDERR_FILENO);
+            dup2(silence, STDERR_FILENO);
+            close(silence);
+        }
+    }
+    QuietLibraries(const QuietLibraries&) = delete;
+    ~QuietLibraries() {
+        if (_saved < 0) return;
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+private:
+    int _saved = -1;
+};
 
 }  // namespace
 
@@ -68,7 +98,8 @@ public:
         const bool loopback = output == Output::Loopback;
         ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (!device) return nullptr;
-        std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE};
+        // Many loud sounds at once are squeezed rather than clipped.
+        std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
         if (loopback) {
             attributes.insert(attributes.end(), {ALC_FREQUENCY, SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                                  ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
@@ -110,18 +141,18 @@ public:
         alcMakeContextCurrent(_context);
         ++_frame;
         for (const HeardSound& sound : sounds) Present(sound);
-        std::erase_if(_voices, [this](const auto& entry) {
-            if (entry.second.Frame == _frame) return false;
-            alDeleteSources(1, &entry.second.Source);
-            return true;
-        });
+        std::erase_if(_voices, [this](auto& entry) { return Fades(entry.second); });
         std::erase_if(_buffers, [this](const auto& entry) {
             const auto& [clip, buffer] = entry;
-            if (buffer.Frame == _frame || clip->Length() < LongClip || buffer.IsRendering()) return false;
+            // Its last voice may still be falling silent.
+            const bool isHeard = buffer.Frame + FadeFrames >= _frame;
+            if (isHeard || clip->Length() < LongClip || buffer.IsRendering()) return false;
             alDeleteBuffers(1, &buffer.Name);
             return true;
         });
     }
+
+    void SetPaused(bool paused) { paused ? alcDevicePauseSOFT(_device) : alcDeviceResumeSOFT(_device); }
 
     void Record(std::span<float> samples) {
         alcRenderSamplesSOFT(_device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
@@ -131,6 +162,7 @@ private:
     struct Buffer {
         std::future<Samples> Rendering;
         ALuint Name = 0;
+        bool IsStereo = false;
         uint64_t Frame = 0;
 
         bool IsRendering() const { return Rendering.valid() && Rendering.wait_for(0s) == std::future_status::timeout; }
@@ -141,18 +173,33 @@ private:
         uint64_t Frame = 0;
     };
 
+    /// Whether a voice that is no longer heard is gone. Cut off at once, it would click: it first falls silent,
+    /// which the mixer spreads over its next pass.
+    bool Fades(const PlayingVoice& voice) {
+        if (voice.Frame == _frame) return false;
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.Source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING && voice.Frame + FadeFrames > _frame) {
+            alSourcef(voice.Source, AL_GAIN, 0);
+            return false;
+        }
+        alDeleteSources(1, &voice.Source);
+        return true;
+    }
+
     void Present(const HeardSound& sound) {
-        const ALuint buffer = BufferOf(sound.Clip);
+        const Buffer* buffer = BufferOf(sound.Clip);
         const bool starts = !_voices.contains(sound.Play);
-        if (buffer == 0 || (starts && _voices.size() >= MaxVoices)) return;
+        if (!buffer || (starts && _voices.size() >= MaxVoices)) return;
 
         PlayingVoice& voice = _voices[sound.Play];
         voice.Frame = _frame;
         if (starts) {
             alGenSources(1, &voice.Source);
-            alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(buffer));
+            alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(buffer->Name));
             alSourcei(voice.Source, AL_SOURCE_RELATIVE, AL_TRUE);
-            alSourcei(voice.Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+            // A stereo clip goes straight to the speakers. A mono one must not: it would sit in the middle.
+            alSourcei(voice.Source, AL_DIRECT_CHANNELS_SOFT, buffer->IsStereo);
             alSourcef(voice.Source, AL_SEC_OFFSET, sound.Time < ForgivenDelay ? 0 : sound.Time);
         }
         alSourcei(voice.Source, AL_LOOPING, sound.Loop);
@@ -164,20 +211,20 @@ private:
         if (starts) alSourcePlay(voice.Source);
     }
 
-    /// 0 until the samples are ready.
-    ALuint BufferOf(const std::shared_ptr<const Arrangement>& clip) {
+    /// None until the samples are ready.
+    const Buffer* BufferOf(const std::shared_ptr<const Arrangement>& clip) {
         const auto [entry, isNew] = _buffers.try_emplace(clip);
         Buffer& buffer = entry->second;
         buffer.Frame = _frame;
         if (isNew) buffer.Rendering = std::async(std::launch::async, [clip] { return clip->Render(); });
         if (buffer.Name == 0 && (_waitForSamples || !buffer.IsRendering())) {
             const Samples samples = buffer.Rendering.get();
+            buffer.IsStereo = samples.ChannelCount == 2;
             alGenBuffers(1, &buffer.Name);
-            alBufferData(buffer.Name, samples.ChannelCount == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                         samples.Values.data(), static_cast<ALsizei>(std::span(samples.Values).size_bytes()),
-                         SampleRate);
+            alBufferData(buffer.Name, buffer.IsStereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.Values.data(),
+                         static_cast<ALsizei>(std::span(samples.Values).size_bytes()), SampleRate);
         }
-        return buffer.Name;
+        return buffer.Name == 0 ? nullptr : &buffer;
     }
 
     ALCdevice* _device;
@@ -188,7 +235,11 @@ private:
     std::map<uint64_t, PlayingVoice> _voices;
 };
 
-AudioDevice::AudioDevice(Output output) : _output(output), _connection(Connection::Open(output)) {
+AudioDevice::AudioDevice(Output output) : _output(output) {
+    {
+        const QuietLibraries quiet;
+        _connection = Connection::Open(output);
+    }
     if (!_connection)
         Log::Warning("There is no audio device; the game plays silently");
     else if (output == Output::Speakers)
@@ -201,8 +252,13 @@ void AudioDevice::Present(World& world) {
     if (_watch && (_watch->TakeChange() || (_connection && _connection->IsLost()))) {
         _connection.reset();
         _connection = Connection::Open(_output);
+        if (_connection && _paused) _connection->SetPaused(true);
     }
     if (_connection) _connection->Present(world.Get<AudioSystem>().Listen());
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused && _connection) _connection->SetPaused(paused);
 }
 
 std::vector<float> AudioDevice::Record(size_t frames) {

@@ -25,11 +25,15 @@ public:
     /// The next `frames` of a loopback device, as left and right samples in turn.
     std::vector<float> Record(size_t frames);
 
+    /// Holds every voice where it is, as while the game is out of sight.
+    void SetPaused(bool paused);
+
 private:
     class Connection;
     class OutputWatch;
 
     Output _output;
+    bool _paused = false;
     std::unique_ptr<Connection> _connection;
     std::unique_ptr<OutputWatch> _watch;
 };

@@ -18,6 +18,8 @@ public:
         auto made = std::make_unique<T>(std::forward<Arguments>(arguments)...);
         Injectable& base = *made;
         base._className = TypeName<T>();
+        base._exactType = TypeIdOf<T>();
+        base._exact = static_cast<void*>(made.get());
         base._inject = [](Injectable& target, Scope& scope) { CallConstruct<T>(static_cast<T&>(target), scope); };
         return made;
     }
@@ -28,6 +30,19 @@ public:
     }
 
     std::string_view ClassName() const { return _className; }
+
+    /// The class it was made as.
+    TypeId ExactType() const { return _exactType; }
+    /// Whether it was made as exactly that class. Works where `T` is only declared.
+    template <class T>
+    bool IsExactly() const {
+        return _exactType == TypeIdOf<T>();
+    }
+    /// Itself as exactly that class, or none; also where `T` is only declared.
+    template <class T>
+    T* AsExactly() const {
+        return IsExactly<T>() ? static_cast<T*>(_exact) : nullptr;
+    }
 
 private:
     template <class T>
@@ -56,6 +71,8 @@ private:
     }
 
     std::string_view _className;
+    TypeId _exactType = nullptr;
+    void* _exact = nullptr;
     void (*_inject)(Injectable&, Scope&) = nullptr;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Stage.h"
+#include "platform/render/gl/CanvasPainter.h"
 #include "platform/render/gl/PictureTextures.h"
 #include "platform/render/gl/ShotPainter.h"
 #include "platform/scene/World.h"
@@ -19,6 +21,7 @@ constexpr Vec3 FigureReach{2, 4, 2};
 struct Renderer::Device {
     ShotPainter Shots;
     PictureTextures Pictures;
+    CanvasPainter Canvas;
     std::optional<Gl::Target> Frame;
     /// The revisions of the scenery and the lights that are baked.
     std::pair<unsigned, unsigned> Baked{0, 0};
@@ -29,7 +32,7 @@ Renderer::Renderer(World& world) : _world(world), _device(std::make_unique<Devic
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(glm::ivec2 pixels) {
-    auto& [shots, pictures, frame, baked] = *_device;
+    auto& [shots, pictures, canvas, frame, baked] = *_device;
     const Stage& stage = _world.Get<Stage>();
     const Vec2 screen = _world.Settings().ScreenSize;
     if (!frame || frame->Size() != pixels)
@@ -62,6 +65,9 @@ void Renderer::Draw(glm::ivec2 pixels) {
         frame->BindResolved();
         Gl::Clear({0, 0, 0, 1});
     }
+    CanvasSystem& canvases = _world.Get<CanvasSystem>();
+    canvas.Paint(canvases.Drawing(), canvases.GetSprites(), canvases.HasFonts() ? &canvases.GetFonts() : nullptr,
+                 pictures, screen);
     shots.PaintBlended(stage.OverlayShot(screen), Gl::Depth::Off);
 }
 

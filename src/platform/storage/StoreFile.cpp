@@ -58,10 +58,12 @@ StoreFile::StoreFile(std::filesystem::path file) : _path(std::move(file)), _data
         throw Damaged(fmt::format("The store {} is damaged.", _path.string()));
     }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+    // A table of another shape fails here, before anything has changed the file that is then set aside.
+    Prepare("SELECT key, value FROM entries");
 
     // With a write-ahead log a commit survives a power cut at the price of one wait for the disk, not three.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-    Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
 }
 
 StoredEntries StoreFile::ReadAll() {

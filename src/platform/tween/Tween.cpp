@@ -23,7 +23,17 @@ public:
     void Call() override {
         _time += _clock.Delta(_tween._unscaled ? TimeKind::Real : TimeKind::Game);
         const auto time = static_cast<float>(_time > 0 ? _time + Rounding : 0);
+        // A long frame stops at every moment that it passes, so that calls and changes come in the order of their
+        // times, however deeply their timelines are nested.
+        while (true) {
+            const float moment = (_reached < 0 ? 0 : _tween.NextMoment(_reached)) + static_cast<float>(Rounding);
+            if (moment >= time || moment <= _reached) break;
+            _tween.Advance(moment, 0, *this);
+            if (HasEnded()) return;
+            _reached = moment;
+        }
         _tween.Advance(time, 0, *this);
+        _reached = time;
         if (time >= _tween.Duration()) End();
     }
 
@@ -33,6 +43,7 @@ private:
     Tween _tween;
     const GameClock& _clock;
     double _time = 0;
+    float _reached = -1;
 };
 
 Tween::Tween(Change change, float seconds, Ease ease) {
@@ -95,6 +106,26 @@ void Tween::Insert(Step step) {
     _lapLength = std::max(_lapLength, step.Start + step.Length);
     const auto place = std::ranges::upper_bound(_steps, step.Start, {}, &Step::Start);
     _steps.insert(place, std::move(step));
+}
+
+float Tween::NextMoment(float time) const {
+    if (_lapLength == 0 || time >= Duration()) return Endless;
+    const int lap = LapAt(time);
+    const float lapStart = lap == 0 ? 0 : _lapLength * static_cast<float>(lap);
+    float next = lapStart + _lapLength;
+    // Backwards there are no calls, and changes only undo themselves.
+    if (IsBackwards(lap)) return next;
+
+    const float inLap = time - lapStart;
+    for (const Step& step : _steps) {
+        if (step.Start > inLap) return std::min(next, lapStart + step.Start);
+        if (step.Start + step.Length <= inLap) continue;
+        next = std::min(next, lapStart + step.Start + step.Length);
+        if (!step.Apply && !step.Call) {
+            next = std::min(next, lapStart + step.Start + step.Nested.NextMoment(inLap - step.Start));
+        }
+    }
+    return next;
 }
 
 int Tween::LapAt(float time) const {

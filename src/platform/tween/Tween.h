@@ -67,6 +67,8 @@ private:
     void RunBackwards(float time, float lapsBefore);
     void Rewind(float time, float lapsBefore);
     void RearmSteps();
+    /// The first moment after `time` at which a step of this timeline, or of one nested in it, starts or ends.
+    float NextMoment(float time) const;
 
     int LapAt(float time) const;
     float TimeInLap(float time, int lap) const;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 
@@ -25,14 +26,18 @@ void Presenter::RunFrame() {
     _window.Pump(_world.Get<Input>(), _world.App());
     if (_world.App().HasQuit()) return;
 
+    // A minimised game stands still and falls silent, as it would in the background of a phone.
+    if (_sound) _sound->SetPaused(_window.IsMinimized());
     if (!_window.IsMinimized()) {
         _world.Step(std::min(passed.count(), LongestStep));
+        if (_sound) _sound->Present(_world);
         const glm::ivec2 pixels = _window.PixelSize();
         const Letterbox box(pixels, _world.Settings().ScreenSize);
         _renderer.Draw(box.Size);
         _renderer.Show(box.Corner, pixels);
         _window.Swap();
     }
+    // Without vertical sync nothing else would hold the game back from drawing as fast as it can.
     std::this_thread::sleep_until(start +
                                   std::chrono::duration<double>(_window.RefreshSeconds() * ShortestShareOfRefresh));
 }

@@ -7,12 +7,15 @@
 
 namespace Platform {
 
+class AudioDevice;
 class World;
 
 /// Runs a world in real time in a window: `Window window(settings); World world(...); Presenter(window, world).Run();`
 class Presenter {
 public:
-    Presenter(Window& window, World& world) : _window(window), _world(world), _renderer(world) {}
+    /// Without a sound device the world plays silently.
+    Presenter(Window& window, World& world, AudioDevice* sound = nullptr)
+        : _window(window), _world(world), _sound(sound), _renderer(world) {}
 
     /// Returns when the application has quit.
     void Run();
@@ -25,6 +28,7 @@ private:
 
     Window& _window;
     World& _world;
+    AudioDevice* _sound;
     Renderer _renderer;
     Clock::time_point _lastStart = Clock::now();
 };

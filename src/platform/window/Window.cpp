@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -44,6 +45,12 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     }
 }
 
+/// Wayland finds its display through the user's runtime folder, unless it is given a full path.
+bool IsWaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("XDG_RUNTIME_DIR") || (display && display[0] == '/');
+}
+
 glm::ivec2 SizeThatFits(glm::vec2 screenSize) {
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return screenSize / 2.0f;
@@ -81,7 +88,12 @@ Window::Window(const WindowSettings& settings) : _screenSize(settings.ScreenSize
     if (settings.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!IsWaylandReachable()) {
+        // Trying it anyway only adds a line of complaint to the one that explains.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // Typing reaches X programs in the user's language settings. Without any, it would know only ASCII.
+    if (!std::getenv("LC_ALL") && !std::getenv("LC_CTYPE") && !std::getenv("LANG")) setenv("LC_CTYPE", "C.UTF-8", 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

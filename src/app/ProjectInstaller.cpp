@@ -1,0 +1,107 @@
+#include "app/ProjectInstaller.h"
+
+#include "app/ConfigInstaller.h"
+#include "app/SceneInstallers.h"
+#include "frame/GameConstants.h"
+#include "frame/lifecycle/GameMessengerEventsBinder.h"
+#include "frame/messages/Messengers.h"
+#include "frame/registries/SoundVolumeService.h"
+#include "frame/sound/SfxManager.h"
+#include "frame/state/GameStateService.h"
+#include "frame/state/SceneLoadService.h"
+#include "frame/time/TimeScaleService.h"
+#include "frame/time/TimeService.h"
+#include "frame/views/InterfaceServices.h"
+#include "frame/views/UIFxService.h"
+#include "frame/views/ViewService.h"
+#include "meta/ads/AdsService.h"
+#include "meta/ads/MediationAdsHandler.h"
+#include "meta/analytics/AnalyticsHandlers.h"
+#include "meta/analytics/AnalyticsService.h"
+#include "meta/config/DebugValuesService.h"
+#include "meta/config/GameConfigService.h"
+#include "meta/config/LocaleConfig.h"
+#include "meta/config/LocaleService.h"
+#include "meta/config/ServiceSettings.h"
+#include "meta/profile/GameLoadRule.h"
+#include "meta/profile/GameSaveRule.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "meta/sheets/SheetImporter.h"
+#include "meta/storage/AssetStorageHandler.h"
+#include "meta/storage/NetworkService.h"
+#include "meta/storage/PrefsStorageHandler.h"
+#include "meta/storage/RemoteStorageHandler.h"
+#include "platform/assets/Assets.h"
+#include "platform/scene/World.h"
+#include "records/PlayerData.h"
+
+namespace Game::Installers {
+
+ProjectInstaller::ProjectInstaller(World& world, ProjectOptions options)
+    : _world(world), _options(std::move(options)) {}
+
+void ProjectInstaller::InstallBindings(Scope& scope) {
+    ConfigInstaller(_world.GetAssets()).InstallTo(scope);
+    // The command line's server wins over the settings' one; neither means that the profile stays on the device.
+    const std::string& backend =
+        _options.BackendUrl.empty() ? scope.Get<ServiceSettings>().BackendUrl : _options.BackendUrl;
+    scope.Keep<GameConstants>(_world.GetAssets(), _world.Settings(), backend);
+
+    // Analytics.
+    if (_options.LogAnalyticsEventsToConsole) scope.Add<AnalyticsLogger>().As<IAnalyticsHandler>();
+    scope.Add<SocialAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<AttributionAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<MobileAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<EngineAnalyticsHandler>().As<IAnalyticsHandler>();
+    scope.Add<AnalyticsService>().As<IAnalyticsService>().Eager();
+
+    // Common services.
+    scope.Add<GameMessenger>();
+    scope.Add<UiMessenger>();
+    scope.Add<SceneLoadService>().Eager();
+    scope.Add<TimeScaleService>().Eager();
+    scope.Add<TimeService>().As<IEverySecond, IApplicationPause, IReset, IPlayerDataInitializer>().Eager();
+    scope.Add<NetworkService>().Eager();
+    scope.Add<SoundVolumeService>().Eager();
+    scope.Add<PrefsStorageHandler<GameConfig>>().Eager();
+    scope.Add<GoogleImporterStorageHandler>().Eager();
+    scope.Add<AssetStorageHandler<GameConfig>>().Eager();
+    scope.Add<RemoteStorageHandler>().Eager();
+    scope.Add<PrefsStorageHandler<PlayerData>>().Eager();
+    scope.Add<AssetStorageHandler<PlayerData>>().Eager();
+    scope.Add<GameConfigService>().Eager();
+    scope.Add<PlayerProfileService>().As<IProfileLoadState>().Eager();
+    scope.Add<GameStateService>().As<IReset>().Eager();
+    scope.Add<AssetStorageHandler<LocaleConfig>>().Eager();
+    scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
+    scope.Add<LocaleService>().Eager();
+
+    // Player state.
+    scope.Add<ViewService>().Eager();
+    scope.Add<MenuScreensService>().Eager();
+    scope.Add<UserControlService>().As<IReset>().Eager();
+    scope.Add<UIFxService>().Eager();
+    scope.Add<DebugValuesService>();
+
+    // Settings.
+    scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
+
+    // Advertisements.
+    scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
+    scope.Add<AdsService>().As<IPlayerDataInitializer>();
+
+    scope.Add<GameMessengerEventsBinder>().Eager();
+
+    // Loading comes last: the first load starts as soon as everything else is ready.
+    scope.Add<GameLoadRule>();
+    scope.Add<GameSaveRule>().Eager();
+}
+
+void ComposeProject(World& world, ProjectOptions options) {
+    AddGameTypes(world.Types());
+    Scope& scope = world.ProjectScope();
+    ProjectInstaller(world, std::move(options)).InstallBindings(scope);
+    scope.Start();
+}
+
+}  // namespace Game::Installers

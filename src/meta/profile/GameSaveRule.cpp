@@ -1,0 +1,34 @@
+#include "meta/profile/GameSaveRule.h"
+
+#include "frame/messages/GameMessages.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "platform/reactive/Scheduler.h"
+#include "platform/scene/Application.h"
+
+namespace Game::Services {
+namespace {
+
+constexpr float LocalSavePeriod = 15;
+constexpr float RemoteSavePeriod = 45;
+
+}  // namespace
+
+GameSaveRule::GameSaveRule(GameMessenger& bus, PlayerProfileService& profile, Scheduler& scheduler,
+                           Application& application)
+    : _profile(profile) {
+    _subscriptions += bus.Subscribe<ForceSavePlayerDataRequest>(
+        [this](const ForceSavePlayerDataRequest& request) { SaveGame(!request.UseRemote); });
+    _subscriptions += scheduler.Every(LocalSavePeriod, [this] { SaveGame(true); });
+    _subscriptions += scheduler.Every(RemoteSavePeriod, [this] { SaveGame(false); });
+    // What was bought or upgraded since the last periodic save is not lost when the game goes away.
+    _subscriptions += application.Quitting().Subscribe([this] { SaveGame(true); });
+    _subscriptions += application.PauseChanged().Subscribe([this](bool paused) {
+        if (paused) SaveGame(true);
+    });
+}
+
+void GameSaveRule::SaveGame(bool isLocalOnly) {
+    _profile.SaveProfile(isLocalOnly);
+}
+
+}  // namespace Game::Services

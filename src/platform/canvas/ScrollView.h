@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/canvas/Controls.h"
+
+namespace Platform {
+
+/// Lets a finger drag its content about inside its own rectangle, which clips it. Let go, the content glides on and
+/// slows down; dragged past its ends, it springs back.
+class ScrollView : public Touchable {
+public:
+    /// How far it has scrolled on each axis, from 0 at the start (left, top) to 1 at the end.
+    Vec2 Scrolled() const;
+    void ScrollTo(Vec2 share);
+    Vec2 Velocity() const { return _velocity; }
+    bool IsDragged() const { return _dragged; }
+
+    void OnPress(const Pointer& pointer) override;
+    void OnMove(const Pointer& pointer) override;
+    void OnRelease(const Pointer& pointer, bool inside, bool cancelled) override;
+    bool Drags() const override { return true; }
+    bool Accepts() const override { return true; }
+    /// Turns of the wheel over it scroll it too.
+    void Wheel(float notches);
+
+    FIELDS(ScrollView, (Touchable), _content, _horizontal, _vertical, _inertia, _deceleration, _springTime, _wheelStep);
+
+private:
+    void OnFrame() override;
+    /// How far the content lies past the ends it may reach, per axis.
+    Vec2 Overshoot(Vec2 position) const;
+    Vec2 Range() const;
+
+    Element* _content = nullptr;
+    bool _horizontal = false;
+    bool _vertical = true;
+    bool _inertia = true;
+    /// The share of its speed that the content keeps after a second of gliding.
+    float _deceleration = 0.135f;
+    float _springTime = 0.1f;
+    float _wheelStep = 120;
+    bool _dragged = false;
+    Vec2 _velocity{0};
+    Vec2 _grabbedAt{0};
+    Vec2 _contentAtGrab{0};
+    Vec2 _springSpeed{0};
+};
+
+}  // namespace Platform

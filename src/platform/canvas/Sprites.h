@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/window/Bitmap.h"
+
+namespace Platform {
+
+class Assets;
+
+/// A sprite's place in the sheet. Its texels keep their alpha for touches that go by the texel.
+struct SpriteFrame {
+    int Page = 0;
+    glm::ivec2 Corner{0};
+    glm::ivec2 Size{0};
+    /// Its texture coordinates in the page: left, bottom, right, top.
+    glm::vec4 Uv{0};
+    bool Present = false;
+};
+
+/// The SVG sprites, rasterised at first need into pages of a shared sheet with premultiplied alpha. A page is as large
+/// as a screen-filling picture needs, so most canvases draw in a batch or two. Needs no window.
+class Sprites {
+public:
+    static constexpr int PageSide = 2048;
+
+    explicit Sprites(Assets& assets) : _assets(assets) {}
+
+    /// An unknown name is logged once and comes back not `Present`.
+    const SpriteFrame& Frame(const std::string& name);
+    /// The alpha of a texel, from 0 to 1; `uv` runs from 0 to 1 over the sprite.
+    float AlphaAt(const SpriteFrame& frame, glm::vec2 uv) const;
+
+    struct Page {
+        Bitmap Texels;
+        int Revision = 0;
+    };
+    const std::vector<Page>& Pages() const { return _pages; }
+
+private:
+    SpriteFrame Rasterise(const std::string& name);
+    bool Reserve(Page& page, glm::ivec2 size, glm::ivec2& corner);
+
+    Assets& _assets;
+    std::unordered_map<std::string, SpriteFrame> _frames;
+    std::vector<Page> _pages;
+    // The shelves of the last shared page.
+    int _shelfPage = -1;
+    glm::ivec2 _shelfCorner{0};
+    int _shelfHeight = 0;
+};
+
+}  // namespace Platform

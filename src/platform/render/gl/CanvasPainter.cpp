@@ -1,0 +1,138 @@
+#include "platform/render/gl/CanvasPainter.h"
+
+#include "platform/canvas/CanvasDrawing.h"
+#include "platform/canvas/Sprites.h"
+#include "platform/render/gl/PictureTextures.h"
+#include "platform/text/Fonts.h"
+
+namespace Platform {
+namespace {
+
+const char* const Vertex = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+layout(location = 3) in vec4 edge;
+layout(location = 4) in vec4 shape;
+layout(location = 5) in float kind;
+out vec2 vUv;
+out vec4 vTint;
+out vec4 vEdge;
+flat out vec4 vShape;
+flat out float vKind;
+void main() {
+    vUv = uv;
+    vTint = vec4(tint.rgb * tint.a, tint.a);
+    vEdge = vec4(edge.rgb * edge.a, edge.a);
+    vShape = shape;
+    vKind = kind;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const Fragment = R"(
+uniform sampler2D picture;
+uniform sampler2D glyphs;
+uniform float spread;
+in vec2 vUv;
+in vec4 vTint;
+in vec4 vEdge;
+flat in vec4 vShape;
+flat in float vKind;
+out vec4 color;
+void main() {
+    if (vKind < 0.5) {
+        color = texture(picture, vUv) * vTint;
+    } else if (vKind < 1.5) {
+        // Distance to the glyph's outline in sheet texels, positive inside.
+        float inside = (texture(glyphs, vUv).r - 0.5) * 2.0 * spread;
+        float smoothing = max(fwidth(inside) * 0.75, 0.02);
+        float fill = smoothstep(-smoothing, smoothing, inside);
+        float outline = vShape.x > 0.0 ? smoothstep(-smoothing, smoothing, inside + vShape.x) : 0.0;
+        color = vTint * fill + vEdge * (outline - outline * fill);
+    } else {
+        // A box with rounded corners: its distance to the rim, negative inside.
+        vec2 half_ = vShape.xy;
+        float radius = vShape.z;
+        vec2 beyond = abs(vUv) - half_ + radius;
+        float distance = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+        float smoothing = max(fwidth(distance), 0.001);
+        float blur = max(vShape.w, smoothing);
+        float cover = 1.0 - smoothstep(-blur * 0.5, blur * 0.5, distance);
+        vec4 fill = vTint;
+        if (vKind > 2.5) fill = mix(vTint, vEdge, clamp(length(vUv / half_), 0.0, 1.0));
+        color = fill * cover;
+    }
+}
+)";
+
+/// Brings a device copy up to date with texels in memory.
+void Refresh(std::unique_ptr<Gl::Texture>& texture, int& shownRevision, int revision, glm::ivec2 size,
+             const void* texels, Gl::Texture::Format format) {
+    if (texture && shownRevision == revision) return;
+    if (!texture || texture->Size() != size) {
+        texture = std::make_unique<Gl::Texture>(size, texels, format);
+    } else {
+        texture->Write({0, 0}, size, texels);
+    }
+    texture->MakeMipmaps();
+    shownRevision = revision;
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter()
+    : _program(Vertex, Fragment),
+      _geometry(sizeof(CanvasVertex), {{Gl::Attribute::Float, 2, offsetof(CanvasVertex, Position)},
+                                       {Gl::Attribute::Float, 2, offsetof(CanvasVertex, Uv)},
+                                       {Gl::Attribute::UnitByte, 4, offsetof(CanvasVertex, Tint)},
+                                       {Gl::Attribute::UnitByte, 4, offsetof(CanvasVertex, Edge)},
+                                       {Gl::Attribute::Float, 4, offsetof(CanvasVertex, Shape)},
+                                       {Gl::Attribute::Float, 1, offsetof(CanvasVertex, Kind)}}),
+      _blank(Bitmap({1, 1}, Texel(255))) {}
+
+void CanvasPainter::Paint(const CanvasDrawing& drawing, const Sprites& sprites, const Fonts* fonts,
+                          PictureTextures& pictures, glm::vec2 screenSize) {
+    if (drawing.Batches().empty()) return;
+    const auto& pages = sprites.Pages();
+    if (_pages.size() < pages.size()) _pages.resize(pages.size());
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        Refresh(_pages[index].Texture, _pages[index].Revision, pages[index].Revision, pages[index].Texels.Size,
+                pages[index].Texels.Texels.data(), Gl::Texture::Format::Rgba);
+    }
+    if (fonts) {
+        const GlyphSheet& sheet = fonts->Sheet();
+        // The glyph sheet is not mipmapped: distances stay exact at every size the canvas uses.
+        if (!_glyphs.Texture || _glyphs.Revision != sheet.Revision) {
+            if (!_glyphs.Texture) {
+                _glyphs.Texture = std::make_unique<Gl::Texture>(glm::ivec2(GlyphSheet::Side), sheet.Texels.data(),
+                                                                Gl::Texture::Format::Red);
+            } else {
+                _glyphs.Texture->Write({0, 0}, glm::ivec2(GlyphSheet::Side), sheet.Texels.data());
+            }
+            _glyphs.Revision = sheet.Revision;
+        }
+    }
+
+    Gl::SetState(Gl::Blend::Premultiplied, Gl::Depth::Off);
+    _program.Use();
+    _program.Set("screenSize", screenSize);
+    _program.Set("picture", 0);
+    _program.Set("glyphs", 1);
+    _program.Set("spread", GlyphSheet::Spread);
+    (_glyphs.Texture ? *_glyphs.Texture : _blank).Bind(1);
+    _geometry.Upload(std::as_bytes(std::span(drawing.Vertices())), drawing.Indices());
+    for (const CanvasBatch& batch : drawing.Batches()) {
+        if (batch.Made) {
+            pictures.TextureOf(batch.Made).Bind(0);
+        } else if (batch.Page >= 0) {
+            _pages[batch.Page].Texture->Bind(0);
+        } else {
+            _blank.Bind(0);
+        }
+        _geometry.Draw(batch.FirstIndex, batch.IndexCount);
+    }
+}
+
+}  // namespace Platform

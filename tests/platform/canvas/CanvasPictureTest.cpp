@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "platform/canvas/CanvasSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/gl/Gl.h"
+#include "platform/window/Window.h"
+#include "support/platform/Allocations.h"
+#include "support/platform/TestWorld.h"
+
+namespace Platform {
+namespace {
+
+/// The popup as a player sees it, drawn without a display at half the screen's size.
+TEST(CanvasPicture, ThePopupDrawsInAFewCallsWithItsColoursInPlace) {
+    const glm::ivec2 pixels(540, 1169);
+    Window window({.Title = "Canvas", .Size = pixels, .Offscreen = true});
+    Testing::TestWorld world;
+    Renderer renderer(world);
+    world.Spawn("Popup");
+    world.RunFrames(2);
+
+    renderer.Draw(pixels);
+    const long long before = Gl::Drawn().DrawCalls;
+    renderer.Draw(pixels);
+    const long long calls = Gl::Drawn().DrawCalls - before;
+    const Bitmap picture = renderer.Capture();
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "Popup.png";
+    WritePng(picture, file);
+    RecordProperty("picture", file.string());
+    RecordProperty("drawCalls", static_cast<int>(calls));
+    // Without a camera, all that is drawn is the canvas: panels, sprites and text share one batch.
+    EXPECT_EQ(calls, static_cast<long long>(world.Get<CanvasSystem>().Drawing().Batches().size()));
+    EXPECT_EQ(calls, 1);
+
+    const auto at = [&](Vec2 screenPoint) {
+        const glm::ivec2 texel(screenPoint * Vec2(pixels) / world.Settings().ScreenSize);
+        return Vec4(picture.At(texel.x, texel.y)) / 255.0f;
+    };
+    // The main button is warm yellow, the panel deep navy, and the dimmed world around it dark.
+    const Vec4 button = at({540 - 200, 1169 - 600 + 72 + 40});
+    EXPECT_GT(button.r, 0.9f);
+    EXPECT_GT(button.g, 0.7f);
+    EXPECT_LT(button.b, 0.5f);
+    const Vec4 panel = at({540 - 400, 1169});
+    EXPECT_GT(panel.b, panel.r + 0.1f);
+    EXPECT_LT(panel.r, 0.3f);
+    EXPECT_LT(glm::length(Vec3(at({20, 20}))), 0.2f);
+}
+
+TEST(CanvasPicture, ThePopupLaysOutWellWithinAFrame) {
+    Testing::TestWorld world;
+    world.Spawn("Popup");
+    world.RunFrames(2);
+    CanvasSystem& canvas = world.Get<CanvasSystem>();
+    constexpr int Rounds = 500;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < Rounds; ++round) canvas.LayOut();
+    const std::chrono::duration<double, std::micro> each = (std::chrono::steady_clock::now() - start) / Rounds;
+    RecordProperty("layoutMicroseconds", static_cast<int>(each.count()));
+    std::printf("The popup lays out in %.1f us, in %zu batches of %zu quads\n", each.count(),
+                canvas.Drawing().Batches().size(), canvas.Drawing().Vertices().size() / 4);
+    EXPECT_LT(each.count(), 1000);
+    EXPECT_EQ(Testing::AllocationsIn([&] { world.RunFrames(); }), 0u);
+}
+
+}  // namespace
+}  // namespace Platform
