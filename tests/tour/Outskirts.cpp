@@ -41,12 +41,20 @@ void FireIntoTheCrowd(Testing::TestWorld& world) {
     world.SceneRoot().FindNamed("Tracer")->Get<Line>().SetPoints({Lerp(from, to, 0.35f), Lerp(from, to, 0.9f)});
 }
 
-const Stop corner("outskirts_corner", [](Studio& studio) {
+void ShootTheCorner(Studio& studio, const std::string& name, bool withPopup) {
     Testing::TestWorld& world = studio.NewWorld();
     world.LoadSceneNow("Showcase_Outskirts");
+    if (withPopup) {
+        // Raised, so that the hero shows beneath it.
+        world.SpawnJson(
+            R"({"extends": "Popup", "overrides": {"Panel": {"components": {"Element": {"position": [0, 470]}}}}})");
+    }
     FireIntoTheCrowd(world);
-    studio.Shoot("outskirts_corner");
-});
+    studio.Shoot(name);
+}
+
+const Stop corner("outskirts_corner", [](Studio& studio) { ShootTheCorner(studio, "outskirts_corner", false); });
+const Stop cornerWithPopup("outskirts_popup", [](Studio& studio) { ShootTheCorner(studio, "outskirts_popup", true); });
 
 }  // namespace
 }  // namespace Tour

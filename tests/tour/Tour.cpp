@@ -53,14 +53,22 @@ void Studio::Shoot(const std::string& name, glm::ivec2 pixels) {
 }
 
 void Studio::ShootPiece(const std::string& address) {
-    Testing::TestWorld& world = NewWorld({1080, 1080});
-    world.LoadSceneNow("Studio");
-    Object& piece = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address), {.Position = Vec3(0)});
-    world.RunSeconds(SettlingSeconds);
-
+    const auto place = [&](glm::vec2 screenSize) -> Object& {
+        Testing::TestWorld& world = NewWorld(screenSize);
+        world.LoadSceneNow("Studio");
+        Object& piece = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address), {.Position = Vec3(0)});
+        world.RunSeconds(SettlingSeconds);
+        return piece;
+    };
+    Object* piece = &place({1080, 1080});
     Extent extent;
-    for (const Visual* visual : piece.FindAllBelow<Visual>()) extent.Include(visual->WorldExtent());
-    if (extent.IsEmpty()) extent.Include(Vec3(0));
+    for (const Visual* visual : piece->FindAllBelow<Visual>()) extent.Include(visual->WorldExtent());
+    if (extent.IsEmpty()) {
+        // Nothing in the world to frame: a piece of the interface, shown on the whole screen.
+        place({1080, 2338});
+        return Shoot(address);
+    }
+    Testing::TestWorld& world = *_world;
     Camera* camera = world.Find<Camera>();
     const float radius = std::max(Length(extent.Size()) / 2, 0.5f);
     const Quat view = EulerRotation(PieceView);
