@@ -4,6 +4,7 @@
 #include "frame/GameConstants.h"
 #include "frame/lifecycle/GameMessengerEventsBinder.h"
 #include "frame/messages/Messengers.h"
+#include "frame/registries/DebugValuesService.h"
 #include "frame/registries/SoundVolumeService.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
@@ -76,6 +77,11 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<MenuScreensService>().Eager();
     scope.Add<UIFxService>().Eager();
+    scope.AddMadeBy<DebugValuesService>([](Scope& project) {
+        return new DebugValuesService([&configs = project.Get<GameConfigService>()]() -> const GeneralConfig& {
+            return configs.Config().GeneralConfig;
+        });
+    });
 
     scope.Add<GameMessengerEventsBinder>().Eager();
     scope.Add<GameSaveRule>().Eager();
