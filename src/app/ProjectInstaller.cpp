@@ -1,25 +1,29 @@
 #include "app/ProjectInstaller.h"
 
 #include "app/ConfigInstaller.h"
+#include "app/SceneInstallers.h"
 #include "frame/GameConstants.h"
 #include "frame/lifecycle/GameMessengerEventsBinder.h"
 #include "frame/messages/Messengers.h"
-#include "frame/registries/DebugValuesService.h"
 #include "frame/registries/SoundVolumeService.h"
+#include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
-#include "frame/views/FrameViewTypes.h"
 #include "frame/views/InterfaceServices.h"
 #include "frame/views/UIFxService.h"
 #include "frame/views/ViewService.h"
+#include "meta/ads/AdsService.h"
+#include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
 #include "meta/analytics/AnalyticsService.h"
+#include "meta/config/DebugValuesService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/config/LocaleConfig.h"
 #include "meta/config/LocaleService.h"
 #include "meta/config/ServiceSettings.h"
+#include "meta/profile/GameLoadRule.h"
 #include "meta/profile/GameSaveRule.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/sheets/SheetImporter.h"
@@ -27,9 +31,9 @@
 #include "meta/storage/NetworkService.h"
 #include "meta/storage/PrefsStorageHandler.h"
 #include "meta/storage/RemoteStorageHandler.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/World.h"
 #include "records/PlayerData.h"
-#include "ui/UiTypes.h"
 
 namespace Game::Installers {
 
@@ -74,22 +78,27 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
 
     // Player state.
     scope.Add<ViewService>().Eager();
-    scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<MenuScreensService>().Eager();
+    scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<UIFxService>().Eager();
-    scope.AddMadeBy<DebugValuesService>([](Scope& project) {
-        return new DebugValuesService([&configs = project.Get<GameConfigService>()]() -> const GeneralConfig& {
-            return configs.Config().GeneralConfig;
-        });
-    });
+    scope.Add<DebugValuesService>();
+
+    // Settings.
+    scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
+
+    // Advertisements.
+    scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
+    scope.Add<AdsService>().As<IPlayerDataInitializer>();
 
     scope.Add<GameMessengerEventsBinder>().Eager();
+
+    // Loading comes last: the first load starts as soon as everything else is ready.
+    scope.Add<GameLoadRule>();
     scope.Add<GameSaveRule>().Eager();
 }
 
 void ComposeProject(World& world, ProjectOptions options) {
-    AddFrameViewTypes(world.Types());
-    AddUiTypes(world.Types());
+    AddGameTypes(world.Types());
     Scope& scope = world.ProjectScope();
     ProjectInstaller(world, std::move(options)).InstallBindings(scope);
     scope.Start();

@@ -9,7 +9,6 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/container/Scope.h"
-#include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"

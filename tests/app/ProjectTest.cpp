@@ -4,6 +4,8 @@
 #include "frame/GameConstants.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
+#include "frame/time/TimeService.h"
+#include "frame/views/InterfaceServices.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "support/platform/TestWorld.h"
@@ -21,8 +23,12 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     Scope& project = world.ProjectScope();
     EXPECT_EQ(project.Get<GameConstants>().GetProfileUrl(), "http://backend.test/profile/load");
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
-    EXPECT_EQ(project.GetAll<IReset>().size(), 3u);
-    EXPECT_EQ(project.GetAll<IPlayerDataInitializer>().size(), 1u);
+    EXPECT_EQ(project.GetAll<IReset>(),
+              (std::vector<IReset*>{&project.Get<TimeService>(), &project.Get<GameStateService>(),
+                                    &project.Get<UserControlService>()}));
+    const auto sections = project.GetAll<IPlayerDataInitializer>();
+    ASSERT_EQ(sections.size(), 2u);  // Time, then advertisements.
+    EXPECT_EQ(sections[0], &project.Get<TimeService>());
 
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {

@@ -17,7 +17,7 @@ namespace {
 /// A scene with the view layers, the scene's sound and a button of its own.
 std::string SceneWith(std::string_view button) {
     return fmt::format(R"({{
-        "components": {{"SfxManagerInstaller": {{"settings": "SfxSettings"}},
+        "components": {{"MetaSceneInstaller": {{}},
                         "UiCommandSoundsInstaller": {{"uiCommandSounds": "UiCommandSounds"}}}},
         "children": [{{"name": "Screen", "extends": "ViewLayers", "children": [
             {{"name": "Button", "extends": "MainButton", "components": {{{}: {{}}}}}}]}}]}})",

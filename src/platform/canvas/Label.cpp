@@ -18,7 +18,8 @@ TextStyle Label::Style() const {
             .Wrap = _wrap,
             .SmallestSize = _smallestSize,
             .LineSpacing = _lineSpacing,
-            .Tint = Color{}};
+            .Tint = Color{},
+            .Markup = _markup};
 }
 
 const TextLayout& Label::LayOut(CanvasSystem& canvas) {
@@ -35,13 +36,19 @@ const TextLayout& Label::LayOut(CanvasSystem& canvas) {
 }
 
 Vec2 Label::Measure(CanvasSystem& canvas, float width) {
-    TextLayout measuring;
-    return measuring.Measure(canvas.GetFonts(), _text, Style(), width);
+    const TextStyle style = Style();
+    if (_measuredWidth != width || _measuredText != _text || _measuredStyle != style) {
+        _measured = _measuring.Measure(canvas.GetFonts(), _text, style, width);
+        _measuredText = _text;
+        _measuredStyle = style;
+        _measuredWidth = width;
+    }
+    return _measured;
 }
 
 Vec2 Label::MeasureText(CanvasSystem& canvas, std::string_view text) {
-    TextLayout measuring;
-    return measuring.Measure(canvas.GetFonts(), text, Style());
+    _measuredWidth = -1;
+    return _measuring.Measure(canvas.GetFonts(), text, Style());
 }
 
 void Label::Paint(CanvasDrawing& drawing, CanvasSystem& canvas, float alpha) {

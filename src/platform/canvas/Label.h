@@ -15,6 +15,7 @@ public:
     float FontSize() const { return _size; }
     void SetFontSize(float size) { _size = size; }
     void SetAlign(TextAlign align) { _align = align; }
+    void SetMarkup(bool markup) { _markup = markup; }
     void SetOutline(const Color& outline, float width) {
         _outline = outline;
         _outlineWidth = width;
@@ -31,7 +32,7 @@ public:
     Vec2 MeasureText(CanvasSystem& canvas, std::string_view text);
 
     FIELDS(Label, (Graphic), _text, _size, _bold, _align, _anchor, _wrap, _smallestSize, _lineSpacing, _outline,
-           _outlineWidth);
+           _outlineWidth, _markup);
 
 private:
     TextStyle Style() const;
@@ -47,8 +48,16 @@ private:
     Color _outline{0, 0, 0, 0};
     /// In screen units.
     float _outlineWidth = 0;
+    /// Whether colour tags colour the text or show as they stand.
+    bool _markup = true;
 
     TextLayout _layout;
+    TextLayout _measuring;
+    // What was last measured, which fitting asks for every frame.
+    std::string _measuredText;
+    TextStyle _measuredStyle;
+    float _measuredWidth = -1;
+    Vec2 _measured{0};
     TextStyle _laidStyle;
     Vec2 _laidBox{-1};
     std::string _laidText;

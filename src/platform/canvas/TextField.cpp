@@ -32,6 +32,8 @@ std::size_t CountCharacters(const std::string& text) {
 }  // namespace
 
 void TextField::OnCreate() {
+    // What the player types is shown as typed, tags and all.
+    if (_label) _label->SetMarkup(false);
     _caret = _text.size();
     Show();
 }
@@ -63,10 +65,9 @@ void TextField::Type(const Input& input) {
     bool submitted = false;
     for (const Keystroke& stroke : input.Keystrokes()) {
         if (!stroke.Pressed) {
-            // Typed text never carries mark-up into the label.
             std::string typed;
             for (const char byte : stroke.Text) {
-                if (byte != '<' && byte != '\n' && byte != '\r') typed += byte;
+                if (byte != '\n' && byte != '\r') typed += byte;
             }
             if (_limit > 0) {
                 std::size_t room =

@@ -34,7 +34,7 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
     return character;
 }
 
-void ParseRichText(std::string_view text, Color base, std::vector<StyledCharacter>& characters) {
+void ParseRichText(std::string_view text, Color base, std::vector<StyledCharacter>& characters, bool markup) {
     constexpr std::string_view Closing = "</color>";
     characters.clear();
     // The colours of the open tags, innermost last, kept without allocating for the usual depth.
@@ -43,7 +43,7 @@ void ParseRichText(std::string_view text, Color base, std::vector<StyledCharacte
     const auto current = [&] { return depth == 0 ? base : open[std::min(depth, open.size()) - 1]; };
 
     for (std::size_t at = 0; at < text.size();) {
-        if (text[at] == '<') {
+        if (markup && text[at] == '<') {
             if (const auto tag = OpeningTag(text, at)) {
                 Color tint = tag->first;
                 tint.A *= base.A;

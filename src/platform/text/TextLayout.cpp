@@ -16,7 +16,7 @@ bool IsSpace(char32_t character) {
 }  // namespace
 
 void TextLayout::Set(Fonts& fonts, std::string_view markup, const TextStyle& style, Vec2 box) {
-    ParseRichText(markup, style.Tint, _characters);
+    ParseRichText(markup, style.Tint, _characters, style.Markup);
     _size = style.Size;
     _fits = Break(fonts, style, _size, box, style.Wrap);
     if (!_fits && style.SmallestSize > 0 && style.SmallestSize < style.Size) {
@@ -33,7 +33,7 @@ void TextLayout::Set(Fonts& fonts, std::string_view markup, const TextStyle& sty
 }
 
 Vec2 TextLayout::Measure(Fonts& fonts, std::string_view markup, const TextStyle& style, float width) {
-    ParseRichText(markup, style.Tint, _characters);
+    ParseRichText(markup, style.Tint, _characters, style.Markup);
     Break(fonts, style, style.Size, {width, 0}, width > 0 && style.Wrap);
     float widest = 0;
     for (const Line& line : _lines) widest = std::max(widest, line.Width);

@@ -27,6 +27,8 @@ struct TextStyle {
     float SmallestSize = 0;
     float LineSpacing = 1;
     Color Tint;
+    /// Without it, colour tags are text like any other.
+    bool Markup = true;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -50,6 +50,8 @@ struct Lifecycle : testing::Test {
         SceneInstaller::Journal = &journal;
         world.Types().Add<SceneInstaller>();
         world.LoadSceneJson(R"({"components": {"SceneInstaller": {}}})");
+        // The start-up load has handed out the profile; the test begins after it.
+        journal.clear();
         return true;
     }
 
@@ -68,7 +70,8 @@ TEST_F(Lifecycle, CallsTheProjectsParticipantsInBindingOrderWithOneRecord) {
     bus.RaiseEvent(PlayerProfileLoaded());
     world.App().SetPaused(true);
     world.App().SetPaused(false);
-    EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(ab) b.load(ab) a.loaded a.away a.back ");
+    // Going to the background also saves the profile.
+    EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(ab) b.load(ab) a.loaded a.away a.save b.save a.back ");
 }
 
 TEST_F(Lifecycle, TicksEverySecondOfGameTimeOnly) {

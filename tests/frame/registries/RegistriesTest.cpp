@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "frame/registries/DebugValuesService.h"
 #include "frame/registries/SoundVolumeService.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "platform/assets/Assets.h"
@@ -90,27 +89,6 @@ TEST_F(Volumes, AStoredValueThatIsNotANumberCountsAsFull) {
     EXPECT_EQ(volumes.SfxVolume().Value(), 1);
     EXPECT_EQ(volumes.AmbienceVolume().Value(), 0.25f);
     EXPECT_FALSE(std::isnan(Level("SfxVolume")));
-}
-
-TEST(DebugValues, StartFromTheConfigurationUntilAToggleIsBound) {
-    GeneralConfig general;
-    general.AttackNearest = false;
-    general.JoyStickNormalizeVector = true;
-    DebugValuesService values([&]() -> const GeneralConfig& { return general; });
-    values.Initialize();
-    EXPECT_FALSE(values.UseNearestTarget().Value());
-    EXPECT_TRUE(values.UseJoystickNormalization().Value());
-    EXPECT_TRUE(values.UseAlternativeAngularSpeed().Value());
-
-    Property<bool> toggle(true);
-    {
-        auto bound = values.BindNearest(toggle);
-        EXPECT_TRUE(values.UseNearestTarget().Value());
-        toggle.Set(false);
-        EXPECT_FALSE(values.UseNearestTarget().Value());
-    }
-    toggle.Set(true);  // The panel has gone.
-    EXPECT_FALSE(values.UseNearestTarget().Value());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/Gl.h"
 #include "platform/window/Window.h"
+#include "support/platform/Allocations.h"
 #include "support/platform/TestWorld.h"
 
 namespace Platform {
@@ -27,8 +28,9 @@ TEST(CanvasPicture, ThePopupDrawsInAFewCallsWithItsColoursInPlace) {
     WritePng(picture, file);
     RecordProperty("picture", file.string());
     RecordProperty("drawCalls", static_cast<int>(calls));
-    // The canvas, the world's clear and what lies over it.
-    EXPECT_LE(calls, 6);
+    // Without a camera, all that is drawn is the canvas: panels, sprites and text share one batch.
+    EXPECT_EQ(calls, static_cast<long long>(world.Get<CanvasSystem>().Drawing().Batches().size()));
+    EXPECT_EQ(calls, 1);
 
     const auto at = [&](Vec2 screenPoint) {
         const glm::ivec2 texel(screenPoint * Vec2(pixels) / world.Settings().ScreenSize);
@@ -43,6 +45,22 @@ TEST(CanvasPicture, ThePopupDrawsInAFewCallsWithItsColoursInPlace) {
     EXPECT_GT(panel.b, panel.r + 0.1f);
     EXPECT_LT(panel.r, 0.3f);
     EXPECT_LT(glm::length(Vec3(at({20, 20}))), 0.2f);
+}
+
+TEST(CanvasPicture, ThePopupLaysOutWellWithinAFrame) {
+    Testing::TestWorld world;
+    world.Spawn("Popup");
+    world.RunFrames(2);
+    CanvasSystem& canvas = world.Get<CanvasSystem>();
+    constexpr int Rounds = 500;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < Rounds; ++round) canvas.LayOut();
+    const std::chrono::duration<double, std::micro> each = (std::chrono::steady_clock::now() - start) / Rounds;
+    RecordProperty("layoutMicroseconds", static_cast<int>(each.count()));
+    std::printf("The popup lays out in %.1f us, in %zu batches of %zu quads\n", each.count(),
+                canvas.Drawing().Batches().size(), canvas.Drawing().Vertices().size() / 4);
+    EXPECT_LT(each.count(), 1000);
+    EXPECT_EQ(Testing::AllocationsIn([&] { world.RunFrames(); }), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "app/SceneInstallers.h"
+
+#include "frame/sound/SfxManager.h"
+#include "frame/views/FrameViewTypes.h"
+#include "platform/assets/TypeTable.h"
+#include "ui/UiTypes.h"
+
+namespace Game::Installers {
+
+void MetaSceneInstaller::InstallBindings(Scope& scope) {
+    scope.Add<SfxManager>();
+}
+
+void AddGameTypes(TypeTable& types) {
+    AddFrameViewTypes(types);
+    AddUiTypes(types);
+    types.Add<MetaSceneInstaller>();
+}
+
+}  // namespace Game::Installers

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "platform/canvas/CanvasSystem.h"
+#include "platform/input/Input.h"
+#include "support/platform/TestWorld.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+
+/// The shipped controls on a canvas, driven by a finger and a keyboard.
+class ControlsTest : public testing::Test {
+protected:
+    Object& Show(const std::string& children) {
+        Object& root =
+            world.SpawnJson(R"({"components": {"Canvas": {}, "Element": {}}, "children": [)" + children + "]}");
+        world.RunFrames();
+        return root;
+    }
+    void Tap(Vec2 point) {
+        input.Press(Input::Mouse, point);
+        world.RunFrames();
+        input.Release(Input::Mouse, point);
+        world.RunFrames(2);
+    }
+    void Tap(Object& object) { Tap(object.Get<Element>().ScreenRect().Center()); }
+    void Type(std::initializer_list<std::variant<std::string, Key>> strokes) {
+        for (const auto& stroke : strokes) {
+            if (const auto* text = std::get_if<std::string>(&stroke)) {
+                input.Type(*text);
+            } else {
+                input.PressKey(std::get<Key>(stroke));
+                input.ReleaseKey(std::get<Key>(stroke));
+            }
+        }
+        world.RunFrames(2);
+    }
+
+    Testing::TestWorld world;
+    Input& input = world.Get<Input>();
+    CanvasSystem& canvas = world.Get<CanvasSystem>();
+};
+
+TEST_F(ControlsTest, ADropDownOpensUnderItselfPicksATappedRowAndClosesOnATapElsewhere) {
+    Object& root = Show(R"({"name": "Weapon", "extends": "DropDown",
+                           "components": {"Element": {"position": [0, 600]}, "DropDown": {"options": ["Rifle", "Pistol", "Shotgun"], "chosen": 1}}},
+                          {"name": "Behind", "components": {"Element": {"position": [0, 150], "size": 300}, "Image": {},
+                                                            "Button": {}}})");
+    auto& dropDown = root.FindNamed("Weapon")->Get<DropDown>();
+    auto& behind = root.FindNamed("Behind")->Get<Button>();
+    const auto caption = [&] { return root.FindNamed("Weapon/Caption")->Get<Label>().Text(); };
+    std::vector<int> picked;
+    const Subscription picking = dropDown.Selected().Changed().Subscribe([&](int index) { picked.push_back(index); });
+    int behindClicks = 0;
+    const Subscription clicking = behind.Clicked().Subscribe([&] { ++behindClicks; });
+    EXPECT_EQ(caption(), "Pistol");
+
+    Tap(dropDown.GetObject());
+    ASSERT_TRUE(dropDown.IsOpen());
+    Object& list = *dropDown.List();
+    EXPECT_TRUE(list.IsActive());
+    const Rect button = dropDown.GetObject().Get<Element>().ScreenRect();
+    const Rect opened = list.Get<Element>().ScreenRect();
+    EXPECT_NEAR(opened.Max().y, button.Y, 0.5f);
+    EXPECT_NEAR(opened.Center().x, button.Center().x, 0.5f);
+    Object& content = *list.FindNamed("Content");
+    ASSERT_EQ(content.ChildCount(), 3u);
+    EXPECT_EQ(content.Child(2).FindBelow<Label>()->Text(), "Shotgun");
+
+    // The list lies over the button behind it and takes the tap.
+    const Vec2 third = content.Child(2).Get<Element>().ScreenRect().Center();
+    ASSERT_TRUE(behind.GetObject().Get<Element>().Contains(third));
+    Tap(third);
+    EXPECT_FALSE(dropDown.IsOpen());
+    EXPECT_FALSE(list.IsActive());
+    EXPECT_EQ(caption(), "Shotgun");
+    EXPECT_THAT(picked, ElementsAre(2));
+    EXPECT_EQ(behindClicks, 0);
+
+    // A tap elsewhere only closes it, even on another button.
+    Tap(dropDown.GetObject());
+    ASSERT_TRUE(dropDown.IsOpen());
+    Tap({540, 1190});
+    EXPECT_FALSE(dropDown.IsOpen());
+    EXPECT_EQ(behindClicks, 0);
+    Tap(behind.GetObject());
+    EXPECT_EQ(behindClicks, 1);
+    EXPECT_THAT(picked, ElementsAre(2));
+
+    // New options are made into rows when it next opens.
+    dropDown.SetOptions({"Saw"});
+    EXPECT_EQ(caption(), "Saw");
+    Tap(dropDown.GetObject());
+    EXPECT_EQ(content.ChildCount(), 1u);
+}
+
+TEST_F(ControlsTest, ATextFieldTakesTypingWhileFocusedAndSubmitsOnEnter) {
+    Object& root = Show(R"({"name": "Name", "extends": "TextField", "components": {"TextField": {"limit": 8}}},
+                          {"name": "Elsewhere", "components": {"Element": {"position": [0, 800], "size": 200},
+                                                               "Image": {}}})");
+    auto& field = root.FindNamed("Name")->Get<TextField>();
+    Object& hint = *root.FindNamed("Name/Hint");
+    std::vector<std::string> changes, submitted;
+    const Subscription changing = field.Changed().Subscribe([&](const std::string& text) { changes.push_back(text); });
+    const Subscription submitting =
+        field.Submitted().Subscribe([&](const std::string& text) { submitted.push_back(text); });
+
+    Type({std::string("ignored")});
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_TRUE(hint.IsActive());
+
+    Tap(field.GetObject());
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_TRUE(input.WantsText());
+    EXPECT_FALSE(hint.IsActive());
+    Type({std::string("Жук"), Key::Backspace, std::string("к"), Key::Home, std::string("<b>"), Key::End});
+    EXPECT_EQ(field.Text(), "<b>Жук");
+    EXPECT_EQ(root.FindNamed("Name/Text")->Get<Label>().Laid().Glyphs().size(), 6u);  // Tags show as typed.
+    Type({std::string("12345"), Key::Left, Key::Delete});
+    EXPECT_EQ(field.Text(), "<b>Жук1");  // At most 8 characters, and Delete takes the one after the caret.
+    Type({Key::Enter});
+    EXPECT_THAT(submitted, ElementsAre("<b>Жук1"));
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_FALSE(input.WantsText());
+    EXPECT_FALSE(changes.empty());
+
+    Tap(field.GetObject());
+    ASSERT_TRUE(field.IsFocused());
+    Tap(root.FindNamed("Elsewhere")->Get<Element>().ScreenRect().Center());
+    EXPECT_FALSE(field.IsFocused());
+}
+
+TEST_F(ControlsTest, ATogglesMarkFollowsItsState) {
+    Object& root = Show(R"({"name": "Sound", "components": {"Element": {"size": 160}, "Image": {},
+                                                          "Toggle": {"mark": "Check", "on": true}},
+                           "children": [{"name": "Check", "components": {"Element": {"size": 100}}}]})");
+    auto& toggle = root.FindNamed("Sound")->Get<Toggle>();
+    Object& check = *root.FindNamed("Check");
+    EXPECT_TRUE(toggle.IsOn().Value());
+    EXPECT_TRUE(check.IsActive());
+    Tap(toggle.GetObject());
+    EXPECT_FALSE(toggle.IsOn().Value());
+    EXPECT_FALSE(check.IsActive());
+    toggle.SetOn(true);
+    EXPECT_TRUE(check.IsActive());
+}
+
+}  // namespace
+}  // namespace Platform
