@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/canvas/CanvasSystem.h"
-#include "platform/input/Input.h"
-#include "support/platform/TestWorld.h"
+#include "platform/canvas/CanvasFixture.h"
 
 namespace Platform {
 namespace {
@@ -10,21 +8,8 @@ namespace {
 using testing::ElementsAre;
 
 /// The shipped controls on a canvas, driven by a finger and a keyboard.
-class ControlsTest : public testing::Test {
+class ControlsTest : public CanvasFixture {
 protected:
-    Object& Show(const std::string& children) {
-        Object& root =
-            world.SpawnJson(R"({"components": {"Canvas": {}, "Element": {}}, "children": [)" + children + "]}");
-        world.RunFrames();
-        return root;
-    }
-    void Tap(Vec2 point) {
-        input.Press(Input::Mouse, point);
-        world.RunFrames();
-        input.Release(Input::Mouse, point);
-        world.RunFrames(2);
-    }
-    void Tap(Object& object) { Tap(object.Get<Element>().ScreenRect().Center()); }
     void Type(std::initializer_list<std::variant<std::string, Key>> strokes) {
         for (const auto& stroke : strokes) {
             if (const auto* text = std::get_if<std::string>(&stroke)) {
@@ -36,10 +21,6 @@ protected:
         }
         world.RunFrames(2);
     }
-
-    Testing::TestWorld world;
-    Input& input = world.Get<Input>();
-    CanvasSystem& canvas = world.Get<CanvasSystem>();
 };
 
 TEST_F(ControlsTest, ADropDownOpensUnderItselfPicksATappedRowAndClosesOnATapElsewhere) {
