@@ -11,6 +11,14 @@
 namespace Game {
 namespace {
 
+/// A condition that a test turns.
+class Affordable final : public Component, public IButtonEnabler {
+public:
+    const Property<bool>& GetEnabler() const override { return Enabled; }
+    Property<bool> Enabled{false};
+    FIELDS(Affordable, (Component));
+};
+
 class Interface : public testing::Test {
 protected:
     bool Compose() {
@@ -22,6 +30,7 @@ protected:
               {"name": "Shop", "extends": "MainButton", "children": [{"name": "Icon", "components": {"Element": {}, "Image": {}}}],
                "components": {"SelectScreenButtonCommand": {"screenId": "shop", "icon": "Icon"}}}]}]})");
         Installers::ComposeProject(world, {});
+        world.Types().Add<Affordable>();
         world.LoadSceneNow("TestScreen");
         world.RunFrames(1);
         return true;
@@ -148,6 +157,24 @@ TEST_F(Interface, TheNoticeGoesByItselfInAPauseAndOnceWhenHiddenFromOutside) {
     world.RunSeconds(1.5f);
     EXPECT_TRUE(next->GetObject().IsActive()) << "the hidden notice's own sequence hid it again";
     EXPECT_EQ(closes, 2);
+}
+
+TEST_F(Interface, AButtonWithConditionsTakesTapsOnlyWhileAllHold) {
+    Object& buy = world.SpawnJson(R"({"extends": "MainButton", "children": [
+        {"name": "Gold", "components": {"Affordable": {}}}, {"name": "Gems", "components": {"Affordable": {}}}],
+        "components": {"ButtonEnabler": {"conditions": ["Gold", "Gems"]}}})",
+                                  {.Parent = world.SceneRoot().FindNamed("Screen")});
+    world.RunFrames(1);
+    Button& button = buy.Get<Button>();
+    Affordable& gold = buy.FindNamed("Gold")->Get<Affordable>();
+    Affordable& gems = buy.FindNamed("Gems")->Get<Affordable>();
+    EXPECT_FALSE(button.IsInteractable());
+    gold.Enabled.Set(true);
+    EXPECT_FALSE(button.IsInteractable());
+    gems.Enabled.Set(true);
+    EXPECT_TRUE(button.IsInteractable());
+    gold.Enabled.Set(false);
+    EXPECT_FALSE(button.IsInteractable());
 }
 
 }  // namespace
