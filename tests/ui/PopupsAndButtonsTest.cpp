@@ -117,6 +117,17 @@ TEST_F(Interface, TheSwitchesFollowTheVolumesAndSetThem) {
     volumes.SetMusicVolume(1);
     EXPECT_TRUE(music.IsOn().Value());
     volumes.SetSfxVolume(1);
+
+    // A screen of switches that has gone hears no more of the volumes.
+    Object& screen =
+        world.SpawnJson(R"({"components": {"Element": {}, "SoundSettingsController": {"musicToggle": "Music"}},
+        "children": [{"name": "Music", "extends": "SoundToggle"}]})",
+                        {.Parent = world.SceneRoot().FindNamed("Screen")});
+    world.RunFrames(2);
+    screen.Destroy();
+    world.RunFrames(1);
+    volumes.SetMusicVolume(0);
+    volumes.SetMusicVolume(1);
 }
 
 TEST_F(Interface, ToastsOnOneParentEachGoBackOnTheirOwn) {
