@@ -73,6 +73,9 @@ TEST_F(Touches, HoldingNearTheCentreReportsTheCentreUntilTheFingerLeavesTheDeadZ
     input.Move(Input::Mouse, {280, 1169});  // Back near the centre, it no longer snaps there.
     Frame();
     EXPECT_THAT(a.Take(), ElementsAre("hold 280,1169", "inside 280,1169", "drag 280,1169"));
+    input.Move(Input::Mouse, {280.5f, 1169});  // Less than a pixel is no drag.
+    Frame();
+    EXPECT_THAT(a.Take(), ElementsAre("hold 280,1169", "inside 280,1169"));
     input.Release(Input::Mouse, {280, 1169});
     world.RunFrames(3);
     EXPECT_EQ(a.Take().back(), "release");
