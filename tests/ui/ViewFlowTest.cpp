@@ -112,5 +112,17 @@ TEST_F(ViewFlow, AViewWhoseHolderGoesMidHideReturnsOnceAndClosesOnce) {
     EXPECT_NE(second, prompt) << "the view went into its pool twice";
 }
 
+TEST(ShippedMenu, PlaysItsMusicAndHasItsViewLayers) {
+    Testing::TestWorld world;
+    Installers::ComposeProject(world, {});
+    world.LoadSceneNow("Menu");
+    world.RunFrames(3);
+    const Asset<SoundClip> music = world.GetAssets().Load<SoundClip>("menu");
+    EXPECT_TRUE(std::ranges::any_of(world.FindAll<AudioSource>(), [&](AudioSource* source) {
+        return source->IsPlaying() && source->Clip() == music;
+    }));
+    EXPECT_NE(world.ProjectScope().Get<ViewService>().GetHolder("popup"), nullptr);
+}
+
 }  // namespace
 }  // namespace Game
