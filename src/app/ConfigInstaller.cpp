@@ -1,5 +1,6 @@
 #include "app/ConfigInstaller.h"
 
+#include "frame/registries/SpritesRegistry.h"
 #include "meta/ads/AdsRegistry.h"
 #include "meta/config/BuiltInConfig.h"
 #include "meta/config/DebugSettings.h"
@@ -21,6 +22,7 @@ void ConfigInstaller::InstallTo(Scope& scope) {
     scope.Keep<LocaleData>(std::make_shared<LocaleConfig>(*_assets.Load<LocaleConfig>("LocaleData")));
     scope.Keep<SheetsContainer<LocaleConfig>>(*_assets.Load<SheetsContainer<LocaleConfig>>("LocaleSheets"));
     scope.Keep<AdsRegistry>(*_assets.Load<AdsRegistry>("AdsRegistry"));
+    scope.Keep<SpritesRegistry>(*_assets.Load<SpritesRegistry>("SpritesRegistry"));
     if (auto debug = _assets.LoadIfPresent<DebugSettings>("DebugSettings")) scope.Keep<DebugSettings>(*debug);
 }
 

@@ -1,9 +1,12 @@
 #include "app/ProjectInstaller.h"
 
 #include "app/ConfigInstaller.h"
+#include "app/SceneInstallers.h"
 #include "frame/GameConstants.h"
 #include "frame/lifecycle/GameMessengerEventsBinder.h"
 #include "frame/messages/Messengers.h"
+#include "frame/registries/SoundVolumeService.h"
+#include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
@@ -26,6 +29,7 @@
 #include "meta/storage/NetworkService.h"
 #include "meta/storage/PrefsStorageHandler.h"
 #include "meta/storage/RemoteStorageHandler.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/World.h"
 #include "records/PlayerData.h"
 
@@ -56,6 +60,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<TimeScaleService>().Eager();
     scope.Add<TimeService>().As<IEverySecond, IApplicationPause, IReset, IPlayerDataInitializer>().Eager();
     scope.Add<NetworkService>().Eager();
+    scope.Add<SoundVolumeService>().Eager();
     scope.Add<PrefsStorageHandler<GameConfig>>().Eager();
     scope.Add<GoogleImporterStorageHandler>().Eager();
     scope.Add<AssetStorageHandler<GameConfig>>().Eager();
@@ -71,20 +76,24 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
 
     // Player-state services.
     scope.Add<MenuScreensService>().Eager();
+    scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<DebugValuesService>();
+
+    // Settings.
+    scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
 
     // Advertisements.
     scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
     scope.Add<AdsService>().As<IPlayerDataInitializer>();
 
     scope.Add<GameMessengerEventsBinder>().Eager();
-
-    // Loading comes last: the first load starts as soon as everything else is ready.
-    scope.Add<GameLoadRule>();
+    // Last: it starts loading the configuration and the profile as soon as it is initialised.
+    scope.Add<GameLoadRule>().Eager();
     scope.Add<GameSaveRule>().Eager();
 }
 
 void ComposeProject(World& world, ProjectOptions options) {
+    AddGameTypes(world.Types());
     Scope& scope = world.ProjectScope();
     ProjectInstaller(world, std::move(options)).InstallBindings(scope);
     scope.Start();

@@ -4,6 +4,9 @@
 #include "frame/GameConstants.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
+#include "frame/time/TimeService.h"
+#include "frame/views/InterfaceServices.h"
+#include "meta/ads/AdsService.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "support/platform/TestWorld.h"
@@ -21,8 +24,11 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     Scope& project = world.ProjectScope();
     EXPECT_EQ(project.Get<GameConstants>().GetProfileUrl(), "http://backend.test/profile/load");
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
-    EXPECT_EQ(project.GetAll<IReset>().size(), 2u);
-    EXPECT_EQ(project.GetAll<IPlayerDataInitializer>().size(), 2u);
+    EXPECT_EQ(project.GetAll<IReset>(),
+              (std::vector<IReset*>{&project.Get<TimeService>(), &project.Get<GameStateService>(),
+                                    &project.Get<UserControlService>()}));
+    EXPECT_EQ(project.GetAll<IPlayerDataInitializer>(),
+              (std::vector<IPlayerDataInitializer*>{&project.Get<TimeService>(), &project.Get<AdsService>()}));
 
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/messages/Messengers.h"
+#include "platform/core/Math.h"
 #include "records/Enums.h"
 #include "records/Rewards.h"
 
@@ -141,29 +142,29 @@ struct KeyboardJoystickMoved : IGameEvent {};
 
 // Requests of the meta-game.
 
-/// A request that names one thing by its id.
-#define CINDERFRONT_ID_REQUEST(Name)                                  \
+/// A message that names one thing by its id.
+#define CINDERFRONT_ID_MESSAGE(Name)                                  \
     struct Name : IGameEvent {                                        \
         Name() = default;                                             \
         explicit Name(std::string param) : Param(std::move(param)) {} \
         std::string Param;                                            \
     }
 
-CINDERFRONT_ID_REQUEST(StartMissionRequest);
-CINDERFRONT_ID_REQUEST(ShowMissionInfoRequest);
-CINDERFRONT_ID_REQUEST(ShopPurchaseRequest);
-CINDERFRONT_ID_REQUEST(BuyChestRequest);
-CINDERFRONT_ID_REQUEST(SelectHeroRequest);
-CINDERFRONT_ID_REQUEST(ShowHeroInfoRequest);
-CINDERFRONT_ID_REQUEST(UpgradeHeroRequest);
-CINDERFRONT_ID_REQUEST(ShowItemInfoRequest);
-CINDERFRONT_ID_REQUEST(SelectItemForAssignmentRequest);
-CINDERFRONT_ID_REQUEST(UpgradeItemRequest);
-CINDERFRONT_ID_REQUEST(DisassembleItemRequest);
-CINDERFRONT_ID_REQUEST(AddDebugItem);
-CINDERFRONT_ID_REQUEST(ZoneActivatedEvent);
-CINDERFRONT_ID_REQUEST(ZoneDeActivatedEvent);
-#undef CINDERFRONT_ID_REQUEST
+CINDERFRONT_ID_MESSAGE(StartMissionRequest);
+CINDERFRONT_ID_MESSAGE(ShowMissionInfoRequest);
+CINDERFRONT_ID_MESSAGE(ShopPurchaseRequest);
+CINDERFRONT_ID_MESSAGE(BuyChestRequest);
+CINDERFRONT_ID_MESSAGE(SelectHeroRequest);
+CINDERFRONT_ID_MESSAGE(ShowHeroInfoRequest);
+CINDERFRONT_ID_MESSAGE(UpgradeHeroRequest);
+CINDERFRONT_ID_MESSAGE(ShowItemInfoRequest);
+CINDERFRONT_ID_MESSAGE(SelectItemForAssignmentRequest);
+CINDERFRONT_ID_MESSAGE(UpgradeItemRequest);
+CINDERFRONT_ID_MESSAGE(DisassembleItemRequest);
+CINDERFRONT_ID_MESSAGE(AddDebugItem);
+CINDERFRONT_ID_MESSAGE(ZoneActivatedEvent);
+CINDERFRONT_ID_MESSAGE(ZoneDeActivatedEvent);
+#undef CINDERFRONT_ID_MESSAGE
 
 /// An item and the hero it goes to.
 #define CINDERFRONT_ITEM_HERO_REQUEST(Name)                                                                    \
@@ -370,6 +371,19 @@ struct TutorialFadeClearRequest : IGameEvent {
     explicit TutorialFadeClearRequest(bool instant) : Instant(instant) {}
     bool Instant = false;
 };
+
+/// Points at a place on the screen, in screen points from the lower left.
+#define CINDERFRONT_RECT_MESSAGE(Name, Field)                   \
+    struct Name : IGameEvent {                                  \
+        Name() = default;                                       \
+        explicit Name(::Platform::Rect field) : Field(field) {} \
+        ::Platform::Rect Field;                                 \
+    }
+
+CINDERFRONT_RECT_MESSAGE(TutorialShowArrowOnRectRequest, ScreenRect);
+CINDERFRONT_RECT_MESSAGE(TutorialShowCircleAnimationRequest, Rect);
+CINDERFRONT_RECT_MESSAGE(TutorialShowJoystickAnimationRequest, ScreenRect);
+#undef CINDERFRONT_RECT_MESSAGE
 
 struct TutorialShowBigSpeechRequest : IGameEvent {
     std::string Body;

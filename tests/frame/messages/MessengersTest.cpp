@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/messages/GameMessages.h"
 #include "frame/messages/Messengers.h"
 #include "support/platform/Allocations.h"
 
@@ -141,6 +142,15 @@ TEST_F(BusTest, KeysByTheTypeNamedNotTheObjectPassed) {
     EXPECT_EQ(heard, "a5");
     EXPECT_EQ(heavy, 1);
     EXPECT_EQ(noises, 1);
+
+    // Each view type shown is a message of its own.
+    struct Popup {};
+    struct Toast {};
+    int popups = 0;
+    Subscription onPopup = bus.Subscribe<ViewShown<Popup>>([&] { ++popups; });
+    bus.RaiseEvent(ViewShown<Toast>());
+    bus.RaiseEvent(ViewShown<Popup>());
+    EXPECT_EQ(popups, 1);
 }
 
 TEST_F(BusTest, AnExceptionLeavesTheDeliveryAndTheNextOneCallsAll) {

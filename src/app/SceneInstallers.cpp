@@ -1,0 +1,18 @@
+#include "app/SceneInstallers.h"
+
+#include "frame/sound/SfxManager.h"
+#include "frame/views/FrameViewTypes.h"
+#include "platform/assets/TypeTable.h"
+
+namespace Game::Installers {
+
+void MetaSceneInstaller::InstallBindings(Scope& scope) {
+    scope.Add<SfxManager>();
+}
+
+void AddGameTypes(TypeTable& types) {
+    AddFrameViewTypes(types);
+    types.Add<MetaSceneInstaller>();
+}
+
+}  // namespace Game::Installers
