@@ -2,6 +2,7 @@
 
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
+#include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 
 namespace Game::Installers {
@@ -12,6 +13,7 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
+    AddMetaTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 
