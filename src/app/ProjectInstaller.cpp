@@ -12,6 +12,8 @@
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
+#include "frame/views/UIFxService.h"
+#include "frame/views/ViewService.h"
 #include "meta/ads/AdsService.h"
 #include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
@@ -74,9 +76,11 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
     scope.Add<LocaleService>().Eager();
 
-    // Player-state services.
+    // Player state.
+    scope.Add<ViewService>().Eager();
     scope.Add<MenuScreensService>().Eager();
     scope.Add<UserControlService>().As<IReset>().Eager();
+    scope.Add<UIFxService>().Eager();
     scope.Add<DebugValuesService>();
 
     // Settings.

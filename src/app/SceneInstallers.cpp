@@ -4,6 +4,7 @@
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
+#include "ui/UiTypes.h"
 
 namespace Game::Installers {
 
@@ -14,6 +15,7 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
     AddMetaTypes(types);
+    AddUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 

@@ -126,4 +126,8 @@ void SfxManager::ClearEnvironment() {
     }
 }
 
+void SfxManagerInstaller::InstallBindings(Scope& scope) {
+    if (_settings) scope.Add<SfxManager>(*_settings).Eager();
+}
+
 }  // namespace Game::Sound

@@ -34,6 +34,9 @@ constexpr float LongClip = 15;
 
 constexpr size_t MaxVoices = 64;
 
+/// Frames that a stopped voice takes to fall silent: enough for a mixer's pass of some 50 ms.
+constexpr uint64_t FadeFrames = 4;
+
 /// Keeps what the sound libraries say on standard error to themselves while it lasts: on a machine without sound,
 /// looking for a device fills the terminal with complaints, where one warning would do.
 class QuietLibraries {
@@ -138,14 +141,12 @@ public:
         alcMakeContextCurrent(_context);
         ++_frame;
         for (const HeardSound& sound : sounds) Present(sound);
-        std::erase_if(_voices, [this](const auto& entry) {
-            if (entry.second.Frame == _frame) return false;
-            alDeleteSources(1, &entry.second.Source);
-            return true;
-        });
+        std::erase_if(_voices, [this](auto& entry) { return Fades(entry.second); });
         std::erase_if(_buffers, [this](const auto& entry) {
             const auto& [clip, buffer] = entry;
-            if (buffer.Frame == _frame || clip->Length() < LongClip || buffer.IsRendering()) return false;
+            // Its last voice may still be falling silent.
+            const bool isHeard = buffer.Frame + FadeFrames >= _frame;
+            if (isHeard || clip->Length() < LongClip || buffer.IsRendering()) return false;
             alDeleteBuffers(1, &buffer.Name);
             return true;
         });
@@ -171,6 +172,20 @@ private:
         ALuint Source = 0;
         uint64_t Frame = 0;
     };
+
+    /// Whether a voice that is no longer heard is gone. Cut off at once, it would click: it first falls silent,
+    /// which the mixer spreads over its next pass.
+    bool Fades(const PlayingVoice& voice) {
+        if (voice.Frame == _frame) return false;
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.Source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING && voice.Frame + FadeFrames > _frame) {
+            alSourcef(voice.Source, AL_GAIN, 0);
+            return false;
+        }
+        alDeleteSources(1, &voice.Source);
+        return true;
+    }
 
     void Present(const HeardSound& sound) {
         const Buffer* buffer = BufferOf(sound.Clip);

@@ -5,11 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/reactive/Scheduler.h"
-
 namespace Platform {
-
-Input::Input(Scheduler& scheduler) : _framing(scheduler.On(Phase::Input).Subscribe(this, &Input::BeginFrame)) {}
 
 void Input::Press(Device device, glm::vec2 position) {
     _queue.push_back([=](Input& input) {

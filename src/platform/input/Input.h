@@ -11,11 +11,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/reactive/Subscription.h"
-
 namespace Platform {
-
-class Scheduler;
 
 enum class Key { A, D, S, W, Left, Right, Up, Down, Home, End, Space, Enter, Escape, Backspace, Delete, Count };
 
@@ -50,11 +46,6 @@ public:
     /// Tells one physical pointer from another.
     using Device = std::int64_t;
     static constexpr Device Mouse = -1;
-
-    /// One that is fed and begins its frames by hand.
-    Input() = default;
-    /// The world's: each frame begins when the world's does.
-    explicit Input(Scheduler& scheduler);
 
     // Feeding. Everything takes effect at the next `BeginFrame`.
     void Press(Device device, glm::vec2 position);
@@ -102,7 +93,6 @@ private:
     std::vector<Keystroke> _keystrokes;
     WheelTurn _wheel;
     bool _wantsText = false;
-    Subscription _framing;
 };
 
 }  // namespace Platform

@@ -1,11 +1,15 @@
 #include "platform/navigation/MeshBaker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
 
+#include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
@@ -17,6 +21,8 @@ constexpr int TileCells = 64;
 constexpr float CellHeight = 0.05f;
 constexpr int MaxPolygonsPerTile = 1024;
 constexpr float MaxOutlineErrorCells = 1.1f;
+/// Threads that bake tiles at once, the calling one among them.
+constexpr unsigned MaxBakers = 4;
 
 // Recast keeps area 0 for "no floor".
 unsigned char ToRecast(NavigationArea area) {
@@ -127,11 +133,47 @@ void MeshBaker::Invalidate(const Footprint& footprint) {
     }
 }
 
+/// A tile's bake: Detour's data for it, none for a tile without floor, or what went wrong.
+struct MeshBaker::BakedTile {
+    int Column = 0, Row = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> Data{nullptr, dtFree};
+    int Size = 0;
+    std::exception_ptr Failure;
+};
+
 bool MeshBaker::Refresh() {
     if (!std::exchange(_anyStale, false)) return false;
+    std::vector<BakedTile> tiles;
     for (int tile = 0; tile < _columns * _rows; ++tile) {
-        if (_stale[tile]) BakeTile(tile % _columns, tile / _columns);
+        if (_stale[tile]) tiles.push_back({.Column = tile % _columns, .Row = tile / _columns});
         _stale[tile] = false;
+    }
+
+    // Tiles bake apart from each other, so several threads share the work; the mesh takes them in order.
+    std::atomic<size_t> next = 0;
+    const auto bake = [&] {
+        for (size_t index; (index = next++) < tiles.size();) {
+            try {
+                BakeTile(tiles[index]);
+            } catch (...) {
+                tiles[index].Failure = std::current_exception();
+            }
+        }
+    };
+    {
+        const unsigned helpers =
+            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MaxBakers) - 1, tiles.size() - 1);
+        std::vector<std::jthread> threads;
+        for (unsigned helper = 0; helper < helpers; ++helper) threads.emplace_back(bake);
+        bake();
+    }
+
+    for (BakedTile& tile : tiles) {
+        _mesh.removeTile(_mesh.getTileRefAt(tile.Column, tile.Row, 0), nullptr, nullptr);
+        if (tile.Failure) std::rethrow_exception(tile.Failure);
+        if (!tile.Data) continue;
+        Require(dtStatusSucceed(_mesh.addTile(tile.Data.get(), tile.Size, DT_TILE_FREE_DATA, 0, nullptr)));
+        tile.Data.release();
     }
     return true;
 }
@@ -144,9 +186,9 @@ float MeshBaker::TileSize() const {
     return TileCells * _settings.CellSize;
 }
 
-void MeshBaker::BakeTile(int column, int row) {
-    _mesh.removeTile(_mesh.getTileRefAt(column, row, 0), nullptr, nullptr);
-
+void MeshBaker::BakeTile(BakedTile& baked) const {
+    const int column = baked.Column;
+    const int row = baked.Row;
     const float cell = _settings.CellSize;
     const int border = BorderCells();
     const int cells = TileCells + 2 * border;
@@ -204,9 +246,8 @@ void MeshBaker::BakeTile(int column, int row) {
     rcVcopy(tile.bmin, polygons->bmin);
     rcVcopy(tile.bmax, polygons->bmax);
     unsigned char* data = nullptr;
-    int size = 0;
-    Require(polygons->npolys <= MaxPolygonsPerTile && dtCreateNavMeshData(&tile, &data, &size));
-    Require(dtStatusSucceed(_mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr)));
+    Require(polygons->npolys <= MaxPolygonsPerTile && dtCreateNavMeshData(&tile, &data, &baked.Size));
+    baked.Data.reset(data);
 }
 
 }  // namespace Platform

@@ -38,8 +38,11 @@ private:
         NavigationArea Area{};
     };
 
+    struct BakedTile;
+
     void Invalidate(const Footprint& footprint);
-    void BakeTile(int column, int row);
+    /// Touches nothing but the tile, so that several can bake at once.
+    void BakeTile(BakedTile& tile) const;
     int BorderCells() const;
     float TileSize() const;
 

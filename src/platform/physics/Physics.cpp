@@ -1,11 +1,13 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/assets/TypeTable.h"
 #include "platform/container/Scope.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CollisionSpace.h"
+#include "platform/physics/FlatCollider.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/Object.h"
 
@@ -139,6 +141,13 @@ void Physics::SyncColliders() {
     _space->Balance();
 }
 
+FlatCollider* Physics::FlatColliderAt(Vec2 point, LayerMask layers) const {
+    for (FlatCollider* collider : _flatColliders | std::views::reverse) {
+        if (layers.Has(collider->GetObject().Layer()) && collider->Contains(point)) return collider;
+    }
+    return nullptr;
+}
+
 void Physics::Add(Collider& collider) {
     collider.FollowObject();
     _space->Insert(*collider._entry, collider.GetObject().Layer());
@@ -269,7 +278,7 @@ void Physics::ShowBodies() {
 
 void AddPhysicsModule(Scope& systems, TypeTable& types) {
     systems.Add<Physics>();
-    types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, ConvexCollider>();
+    types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, ConvexCollider, FlatCollider>();
 }
 
 }  // namespace Platform

@@ -13,6 +13,7 @@ namespace Platform {
 
 class Assets;
 class CollisionSpace;
+class FlatCollider;
 class Scheduler;
 class Scope;
 class TypeTable;
@@ -46,6 +47,9 @@ public:
     /// The same without allocating: as many as fit into the buffer.
     std::span<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers, std::span<Collider*> buffer);
 
+    /// Of the flat colliders of those layers that hold the point, in the world's x and y, the one switched on last.
+    FlatCollider* FlatColliderAt(Vec2 point, LayerMask layers) const;
+
     /// The layers whose colliders block or trigger those of this one, from `settings/LayerContacts`.
     LayerMask LayersTouching(int layer) const { return _touching[layer]; }
     /// Catches up with objects that have moved, ahead of the next fixed step.
@@ -54,6 +58,7 @@ public:
 private:
     friend Body;
     friend Collider;
+    friend FlatCollider;
 
     /// Two colliders that touch in one step, the older one first.
     struct Touch;
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<CollisionSpace> _space;
     std::vector<Collider*> _colliders;
     std::vector<Body*> _dynamicBodies;
+    std::vector<FlatCollider*> _flatColliders;
     std::vector<Touch> _touches, _earlierTouches;
     Subscriptions _phases;
 };

@@ -21,8 +21,9 @@ struct WorldSettings {
     /// Where the store lives. Without one, nothing outlasts the world.
     std::filesystem::path DataFolder;
     std::uint64_t Seed = 1;
-    /// Seeds the identifiers, which must differ between runs that share a data folder.
-    std::uint64_t IdSeed = 1;
+    /// Seeds the identifiers, the device's among them. Unless a test fixes it, it differs from run to run, so that no
+    /// two installations share an identifier.
+    std::uint64_t IdSeed = FreshSeed();
     /// The one screen that the game sees, whatever the window's size.
     Vec2 ScreenSize{1080, 2338};
     std::shared_ptr<WallClock> Wall = std::make_shared<WallClock>();

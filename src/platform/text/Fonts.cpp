@@ -5,7 +5,6 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 #include "platform/core/Log.h"
@@ -26,20 +25,90 @@ constexpr FaceWanted Wanted[] = {
 };
 enum FaceIndex { PlayRegular, PlayBold, Fallback };
 
-/// The file of the installed face, or nothing when the system would only offer a stand-in.
-std::pair<std::string, int> FindFace(const FaceWanted& wanted) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.Pattern));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+constexpr float Far = 1e20f;
+
+/// Squared distances along one row or column, in place: the lower envelope of parabolas rooted at each texel.
+void Transform1d(float* values, int count, int stride, std::vector<float>& squared, std::vector<int>& roots,
+                 std::vector<float>& bounds) {
+    squared.resize(count);
+    roots.resize(count);
+    bounds.resize(count + 1);
+    for (int index = 0; index < count; ++index) squared[index] = values[index * stride];
+    int last = 0;
+    roots[0] = 0;
+    bounds[0] = -Far;
+    bounds[1] = Far;
+    for (int q = 1; q < count; ++q) {
+        float meet = 0;
+        do {
+            const int r = roots[last];
+            meet = (squared[q] - squared[r] + static_cast<float>(q * q - r * r)) / static_cast<float>(2 * (q - r));
+        } while (meet <= bounds[last] && --last >= 0);
+        ++last;
+        roots[last] = q;
+        bounds[last] = meet;
+        bounds[last + 1] = Far;
+    }
+    for (int q = 0, at = 0; q < count; ++q) {
+        while (bounds[at + 1] < static_cast<float>(q)) ++at;
+        const float offset = static_cast<float>(q - roots[at]);
+        values[q * stride] = offset * offset + squared[roots[at]];
+    }
+}
+
+/// Distances to the outline of a coverage bitmap, with `pad` texels round it. 128 is the outline, higher inside, and
+/// `spread` texels span the rest of the range. Partly covered texels place the outline within them.
+std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, int pad, float spread, glm::ivec2& size) {
+    size = {static_cast<int>(bitmap.width) + 2 * pad, static_cast<int>(bitmap.rows) + 2 * pad};
+    const std::size_t texels = static_cast<std::size_t>(size.x) * size.y;
+    std::vector<float> outside(texels, Far), inside(texels, 0);
+    for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+        for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
+            const float cover = bitmap.buffer[row * bitmap.pitch + column] / 255.0f;
+            const std::size_t at = static_cast<std::size_t>(row + pad) * size.x + column + pad;
+            if (cover >= 1) {
+                outside[at] = 0;
+                inside[at] = Far;
+            } else if (cover > 0) {
+                outside[at] = std::pow(std::max(0.0f, 0.5f - cover), 2.0f);
+                inside[at] = std::pow(std::max(0.0f, cover - 0.5f), 2.0f);
+            }
+        }
+    }
+    std::vector<float> squared, bounds;
+    std::vector<int> roots;
+    for (std::vector<float>* grid : {&outside, &inside}) {
+        for (int column = 0; column < size.x; ++column)
+            Transform1d(grid->data() + column, size.y, size.x, squared, roots, bounds);
+        for (int row = 0; row < size.y; ++row)
+            Transform1d(grid->data() + static_cast<std::size_t>(row) * size.x, size.x, 1, squared, roots, bounds);
+    }
+    std::vector<std::uint8_t> field(texels);
+    for (std::size_t at = 0; at < texels; ++at) {
+        const float distance = std::sqrt(inside[at]) - std::sqrt(outside[at]);
+        field[at] = static_cast<std::uint8_t>(std::clamp(std::lround(127.5f + distance / spread * 127.5f), 0L, 255L));
+    }
+    return field;
+}
+
+}  // namespace
+
+std::pair<std::string, int> FindFace(std::string_view wanted, std::string_view family, std::string_view package) {
+    // A configuration of its own, let go at once, keeps the process's state untouched.
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    if (!config) throw std::runtime_error("The font configuration cannot be read");
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(wanted).c_str()));
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config.get(), pattern, &result);
     FcPatternDestroy(pattern);
     std::pair<std::string, int> found;
-    FcChar8* family = nullptr;
+    FcChar8* matchedFamily = nullptr;
     FcChar8* file = nullptr;
     int index = 0;
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-        std::string_view(reinterpret_cast<const char*>(family)) == wanted.Family &&
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        std::string_view(reinterpret_cast<const char*>(matchedFamily)) == family &&
         FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         found = {reinterpret_cast<const char*>(file), index};
@@ -47,12 +116,10 @@ std::pair<std::string, int> FindFace(const FaceWanted& wanted) {
     if (match) FcPatternDestroy(match);
     if (found.first.empty()) {
         throw std::runtime_error(
-            fmt::format("The font \"{}\" is missing: install the Debian package {}", wanted.Pattern, wanted.Package));
+            fmt::format("The font \"{}\" is missing: install the Debian package {}", wanted, package));
     }
     return found;
 }
-
-}  // namespace
 
 struct Fonts::Library {
     FT_Library Handle = nullptr;
@@ -68,12 +135,8 @@ struct Fonts::Library {
 
 Fonts::Fonts() : _library(std::make_unique<Library>()) {
     if (FT_Init_FreeType(&_library->Handle)) throw std::runtime_error("The font library does not start");
-    FT_Int spread = static_cast<FT_Int>(GlyphSheet::Spread);
-    FT_Property_Set(_library->Handle, "sdf", "spread", &spread);
-    FT_Property_Set(_library->Handle, "bsdf", "spread", &spread);
-    if (!FcInit()) throw std::runtime_error("The font configuration cannot be read");
     for (int face = 0; face < 3; ++face) {
-        const auto [file, index] = FindFace(Wanted[face]);
+        const auto [file, index] = FindFace(Wanted[face].Pattern, Wanted[face].Family, Wanted[face].Package);
         if (FT_New_Face(_library->Handle, file.c_str(), index, &_library->Faces[face])) {
             throw std::runtime_error(
                 fmt::format("The font {} cannot be read: reinstall the Debian package {}", file, Wanted[face].Package));
@@ -116,20 +179,24 @@ Glyph Fonts::Draw(char32_t character, FontWeight weight) {
         glyph.Advance += 1.5f;
     }
     if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0) return glyph;
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF)) return glyph;
-
+    // Distances worked out from the coverage are many times quicker than from the outline, and as sharp at the
+    // sizes drawn.
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) return glyph;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const glm::ivec2 size(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+    const int pad = static_cast<int>(GlyphSheet::Spread);
+    glm::ivec2 size;
+    const std::vector<std::uint8_t> field = DistanceField(bitmap, pad, GlyphSheet::Spread, size);
     if (!Reserve(size, glyph.Corner)) {
         Log::Warning("The glyph sheet is full: U+{:04X} is left out", int(character));
         glyph.Present = false;
         return glyph;
     }
     glyph.Size = size;
-    glyph.Offset = {static_cast<float>(face->glyph->bitmap_left), static_cast<float>(face->glyph->bitmap_top - size.y)};
+    glyph.Offset = {static_cast<float>(face->glyph->bitmap_left - pad),
+                    static_cast<float>(face->glyph->bitmap_top + pad - size.y)};
     // The sheet keeps its bottom row first, as every picture here does.
     for (int row = 0; row < size.y; ++row) {
-        const std::uint8_t* from = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        const std::uint8_t* from = field.data() + static_cast<std::ptrdiff_t>(row) * size.x;
         std::uint8_t* to =
             &_sheet.Texels[static_cast<std::size_t>(glyph.Corner.y + size.y - 1 - row) * GlyphSheet::Side +
                            glyph.Corner.x];

@@ -36,6 +36,10 @@ struct Glyph {
 
 enum class FontWeight { Regular, Bold };
 
+/// The file and face index of an installed face, such as "Play:style=Bold" of the family "Play". Throws
+/// `std::runtime_error`, naming the Debian package that holds it, when the system would only offer a stand-in.
+std::pair<std::string, int> FindFace(std::string_view pattern, std::string_view family, std::string_view package);
+
 /// The game's faces: Play for Latin and Cyrillic, WenQuanYi Micro Hei for what Play lacks. Found through the system's
 /// font configuration; glyphs are drawn into one shared sheet at first need. Needs no window.
 class Fonts {

@@ -92,6 +92,8 @@ Window::Window(const WindowSettings& settings) : _screenSize(settings.ScreenSize
         // Trying it anyway only adds a line of complaint to the one that explains.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // Typing reaches X programs in the user's language settings. Without any, it would know only ASCII.
+    if (!std::getenv("LC_ALL") && !std::getenv("LC_CTYPE") && !std::getenv("LANG")) setenv("LC_CTYPE", "C.UTF-8", 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

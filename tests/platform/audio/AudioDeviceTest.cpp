@@ -118,6 +118,27 @@ TEST_F(Hearing, AGroupsVolumeFallsInDecibels) {
     EXPECT_LT(Listen(0.5f).Both(), 1e-4f);
 }
 
+TEST_F(Hearing, AStoppedSoundFallsSilentWithoutAClick) {
+    AudioSource& source = Source("");
+    source.Play();
+    float last = 0;
+    const auto largestStep = [&](int frames) {
+        float largest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            world.RunFrames();
+            device.Present(world);
+            for (const float sample : device.Record(FrameSamples)) {
+                largest = std::max(largest, std::abs(sample - std::exchange(last, sample)));
+            }
+        }
+        return largest;
+    };
+    const float playing = largestStep(20);
+    source.Stop();
+    EXPECT_LT(largestStep(10), 1.5f * playing);
+    EXPECT_LT(Listen(0.1f).Both(), 1e-4f);
+}
+
 TEST_F(Hearing, ManySoundsAtOnceDoNotClip) {
     for (int source = 0; source < 24; ++source) Source("").Play();
     const auto [shareNearFull, peak] = Peaks(1);

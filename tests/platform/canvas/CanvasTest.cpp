@@ -196,6 +196,47 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     EXPECT_EQ(content.Position().y, 0);
 }
 
+TEST_F(CanvasTest, SpritesSliceIntoNineAndFillByAShare) {
+    Show(R"(
+        {"name": "Sliced", "components": {"Element": {"size": [600, 200]},
+                                          "Image": {"sprite": "glow_ring", "kind": "Sliced", "border": [40, 30, 20, 10]}}},
+        {"name": "Bar", "components": {"Element": {"size": [400, 50]},
+                                       "Image": {"sprite": "glow_ring", "kind": "Filled", "fillAmount": 0.25}}},
+        {"name": "Dial", "components": {"Element": {"size": 100},
+                                        "Image": {"sprite": "glow_ring", "kind": "Filled", "fill": "Radial",
+                                                  "fillAmount": 0.5}}},
+        {"name": "Lost", "components": {"Element": {"size": 100}, "Image": {"sprite": "no_such_sprite"}}})");
+    world.RunFrames();
+    EXPECT_EQ(world.Logs.Take("no_such_sprite"), 1);
+    const auto& vertices = canvas.Drawing().Vertices();
+    // Nine quads, a bar and a fan round the middle, all in one batch.
+    ASSERT_GE(vertices.size(), 9u * 4 + 4 + 3);
+    EXPECT_EQ(canvas.Drawing().Batches().size(), 1u);
+    const Vec2 low(540 - 300, 1169 - 100);
+    EXPECT_EQ(vertices[0].Position, low);
+    EXPECT_EQ(vertices[2].Position, low + Vec2(40, 30));  // The lower left corner keeps its size.
+    EXPECT_EQ(vertices[8 * 4 + 2].Position, low + Vec2(600, 200));
+    EXPECT_EQ(vertices[8 * 4].Position, low + Vec2(600 - 20, 200 - 10));
+    const SpriteFrame& frame = canvas.GetSprites().Frame("glow_ring");
+    EXPECT_NEAR(vertices[2].Uv.x - vertices[0].Uv.x, (frame.Uv.z - frame.Uv.x) * 40 / 256, 1e-6);
+
+    // A quarter of the bar, from the left, with a quarter of the sprite on it.
+    const CanvasVertex* bar = &vertices[9 * 4];
+    EXPECT_EQ(bar[0].Position, Vec2(340, 1144));
+    EXPECT_EQ(bar[2].Position, Vec2(440, 1194));
+    EXPECT_NEAR(bar[2].Uv.x, frame.Uv.x + (frame.Uv.z - frame.Uv.x) / 4, 1e-6);
+
+    // Half a turn clockwise from the top ends at the bottom, having swept the right half.
+    const CanvasVertex* fan = bar + 4;
+    const std::size_t fanSize = vertices.size() - 9 * 4 - 4;
+    EXPECT_EQ(fan[0].Position, Vec2(540, 1169));
+    EXPECT_NEAR(fan[1].Position.x, 540, 1e-3);
+    EXPECT_NEAR(fan[1].Position.y, 1219, 1e-3);
+    EXPECT_NEAR(fan[fanSize - 1].Position.x, 540, 1e-3);
+    EXPECT_NEAR(fan[fanSize - 1].Position.y, 1119, 1e-3);
+    for (std::size_t index = 1; index < fanSize; ++index) EXPECT_GE(fan[index].Position.x, 540 - 1e-3);
+}
+
 TEST_F(CanvasTest, LayingOutAndDrawingAWarmCanvasAllocatesNothing) {
     Show(R"({"components": {"Element": {"size": 300}, "Image": {"corner": 20}}},
             {"components": {"Element": {"size": 300}, "Image": {"sprite": "Gold"}}},

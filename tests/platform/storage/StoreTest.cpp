@@ -171,6 +171,12 @@ TEST_F(Store, TheGameStartsOnADamagedStoreAndKeepsItsDeviceIdentifier) {
     settings.IdSeed = 2;
     EXPECT_EQ(Testing::TestWorld(settings).Get<DeviceId>().Text(), identifier);
 
+    // Left to itself, every installation names itself anew.
+    Testing::TemporaryFolder otherFolder;
+    EXPECT_NE(Testing::TestWorld({.DataFolder = otherFolder.Path()}).Get<DeviceId>().Text(), identifier);
+    EXPECT_NE(Testing::TestWorld({.DataFolder = otherFolder / "again"}).Get<DeviceId>().Text(),
+              Testing::TestWorld({.DataFolder = otherFolder / "once more"}).Get<DeviceId>().Text());
+
     WriteFile(file, "garbage");
     Testing::TestWorld world(settings);
     EXPECT_EQ(world.Logs.Take("damaged"), 1);

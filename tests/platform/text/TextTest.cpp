@@ -44,6 +44,13 @@ TEST(RichText, ColourTagsOpenCloseNestAndLeaveTheRestAsItStands) {
     EXPECT_EQ(characters[1].Tint, (Color{1, 0, 0, 0.5f}));
 }
 
+TEST(Fonts, TheGamesFacesAreFoundAndAMissingOneNamesItsPackage) {
+    EXPECT_THAT(FindFace("Play:style=Bold", "Play", "fonts-play").first, testing::HasSubstr("Play-Bold"));
+    EXPECT_THAT(
+        [] { FindFace("Nonesuch Sans", "Nonesuch Sans", "fonts-nonesuch"); },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("install the Debian package fonts-nonesuch")));
+}
+
 class TextLayoutTest : public testing::Test {
 protected:
     static Fonts& SharedFonts() {

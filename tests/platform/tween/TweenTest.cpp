@@ -76,6 +76,12 @@ TEST_F(Tweens, OneLongFrameRunsNestedJoinedAndInsertedStepsInOrder) {
     world.Step(5);
     EXPECT_THAT(calls, ElementsAre("first", "inserted", "nested", "joined", "last", "first", "inserted", "nested",
                                    "joined", "last"));
+
+    calls.clear();
+    const auto laps =
+        Tween().Then(Tween().Wait(0.1f).Call(Note("lap")).Loop(3)).At(0.15f, Tween().Call(Note("between"))).Play(world);
+    world.Step(5);
+    EXPECT_THAT(calls, ElementsAre("lap", "between", "lap", "lap"));
 }
 
 TEST_F(Tweens, LoopsRestartTurnRoundOrGoOn) {

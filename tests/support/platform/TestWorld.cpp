@@ -7,7 +7,7 @@ namespace Testing {
 using namespace Platform;
 
 WorldSettings TestSettings() {
-    return {.AssetFolders = {SourceFolder() / "assets"}, .Wall = std::make_shared<ManualWallClock>()};
+    return {.AssetFolders = {SourceFolder() / "assets"}, .IdSeed = 1, .Wall = std::make_shared<ManualWallClock>()};
 }
 
 void TestWorld::RunFrames(int frames) {

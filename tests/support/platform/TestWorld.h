@@ -15,7 +15,7 @@ public:
     TimePoint Time = std::chrono::sys_days(std::chrono::year(2025) / 3 / 1);
 };
 
-/// Settings with the shipped assets, a manual wall clock and no data folder.
+/// Settings with the shipped assets, a manual wall clock, fixed seeds and no data folder.
 Platform::WorldSettings TestSettings();
 
 /// A bare world, without the game. Its log is in `Logs`.
