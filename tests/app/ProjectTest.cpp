@@ -7,6 +7,7 @@
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
+#include "meta/ads/AdsService.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "support/platform/TestWorld.h"
@@ -33,9 +34,8 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     EXPECT_EQ(project.GetAll<IReset>(),
               (std::vector<IReset*>{&project.Get<TimeService>(), &project.Get<GameStateService>(),
                                     &project.Get<UserControlService>()}));
-    const auto sections = project.GetAll<IPlayerDataInitializer>();
-    ASSERT_EQ(sections.size(), 2u);  // Time, then advertisements.
-    EXPECT_EQ(sections[0], &project.Get<TimeService>());
+    EXPECT_EQ(project.GetAll<IPlayerDataInitializer>(),
+              (std::vector<IPlayerDataInitializer*>{&project.Get<TimeService>(), &project.Get<AdsService>()}));
 
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {

@@ -50,8 +50,8 @@ struct Lifecycle : testing::Test {
         SceneInstaller::Journal = &journal;
         world.Types().Add<SceneInstaller>();
         world.LoadSceneJson(R"({"components": {"SceneInstaller": {}}})");
-        // The start-up load has handed out the profile; the test begins after it.
-        journal.clear();
+        // The game loads its profile as it starts: the built-in one here, as the device has none.
+        EXPECT_EQ(std::exchange(journal, ""), "a.load() b.load() a.loaded ");
         return true;
     }
 
@@ -70,7 +70,7 @@ TEST_F(Lifecycle, CallsTheProjectsParticipantsInBindingOrderWithOneRecord) {
     bus.RaiseEvent(PlayerProfileLoaded());
     world.App().SetPaused(true);
     world.App().SetPaused(false);
-    // Going to the background also saves the profile.
+    // Going away also saves the game.
     EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(ab) b.load(ab) a.loaded a.away a.save b.save a.back ");
 }
 
