@@ -41,6 +41,7 @@ protected:
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
             presenter->RunFrame();
+            lastFrame = std::chrono::steady_clock::now();
             const Input& input = world.Get<Input>();
             touches.insert(touches.end(), input.Touches().begin(), input.Touches().end());
             keystrokes.insert(keystrokes.end(), input.Keystrokes().begin(), input.Keystrokes().end());
@@ -49,9 +50,13 @@ protected:
     }
 
     /// Has xdotool act while the game runs, as some of what it does lasts only a moment.
+    /// Between frames the window is asked for its news every few milliseconds, since a slow frame could miss it.
     void WhileRunning(const std::vector<std::string>& arguments) {
         auto acting = std::async(std::launch::async, [&] { return display->Xdotool(arguments); });
-        while (acting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) Frames(1);
+        while (acting.wait_for(std::chrono::milliseconds(3)) != std::future_status::ready) {
+            window->Pump(world.Get<Input>(), world.App());
+            if (std::chrono::steady_clock::now() - lastFrame > std::chrono::milliseconds(16)) Frames(1);
+        }
         acting.get();
         Frames(3);
     }
@@ -88,6 +93,7 @@ protected:
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
     bool shortcut = false;
+    std::chrono::steady_clock::time_point lastFrame;
 };
 
 TEST_F(RealWindow, TheMouseIsTheFirstFingerWhereverTheScreenLiesInTheWindow) {
