@@ -192,6 +192,8 @@ public:
 
 private:
     void Bind();
+    void Follow(ToggleController* toggle, const Property<float>& volume, const char* label,
+                void (Services::SoundVolumeService::*set)(float));
 
     ToggleController* _musicToggle = nullptr;
     ToggleController* _sfxToggle = nullptr;
