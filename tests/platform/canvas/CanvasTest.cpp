@@ -59,6 +59,21 @@ TEST_F(CanvasTest, StacksLineUpTheirChildrenAndFittingSizesToContent) {
     EXPECT_EQ(rect("D"), (Rect{300, 10, 200, 80}));
 }
 
+TEST_F(CanvasTest, FittingMakesRoomForAWrappedTextBelow) {
+    const std::string text = "A long text that wraps over a good many lines in a narrow box, as texts in popups do.";
+    Object& root = Show(R"({"name": "Page", "components": {
+        "Element": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "size": [400, 0]}, "FitToContent": {}},
+        "children": [{"name": "Text", "components": {"Element": {"anchorMin": 0, "anchorMax": 1, "size": [-40, -20]},
+                                                     "Label": {"size": 40, "text": ")" +
+                        text + R"("}}}]})");
+    world.RunFrames();
+    const Label& label = root.FindNamed("Text")->Get<Label>();
+    const Vec2 wrapped = root.FindNamed("Text")->Get<Label>().Laid().Extent();
+    EXPECT_GT(label.Laid().LineCount(), 3);
+    EXPECT_TRUE(label.Laid().Fits());
+    EXPECT_NEAR(ElementOf(root, "Page").Size().y, wrapped.y + 20, 1);
+}
+
 TEST_F(CanvasTest, ButtonsClickWhenReleasedOnThemAndThroughAlphaZero) {
     Object& root = Show(R"(
         {"name": "Faded", "components": {"Element": {"size": 400}, "Group": {"alpha": 0}},
@@ -197,6 +212,14 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     Release({540, 1100});
     world.RunSeconds(0.5f);
     EXPECT_EQ(content.Position().y, 0);
+
+    // A turn of the wheel towards the player scrolls down by a step; beside the list it does nothing.
+    input.TurnWheel({540, 1169}, -1);
+    world.RunFrames();
+    EXPECT_EQ(content.Position().y, 120);
+    input.TurnWheel({100, 100}, -1);
+    world.RunFrames();
+    EXPECT_EQ(content.Position().y, 120);
 }
 
 TEST_F(CanvasTest, SpritesSliceIntoNineAndFillByAShare) {
