@@ -146,6 +146,14 @@ TEST_F(Interface, ToastsOnOneParentEachGoBackOnTheirOwn) {
     EXPECT_TRUE(second->GetObject().IsActive());
     world.RunSeconds(1);
     EXPECT_FALSE(second->GetObject().IsActive());
+
+    // A rule that knows the toast only by name shows it with its data.
+    TextMessageViewData refusal;
+    refusal.Text = "Get more scrap to upgrade";
+    TextMessageView* third = views.ShowViewUnder<TextMessageView>(refusal, popup);
+    EXPECT_EQ(third->GetObject().FindNamed("Text")->Get<Label>().Text(), "Get more scrap to upgrade");
+    world.RunSeconds(2.5f);
+    EXPECT_FALSE(third->GetObject().IsActive());
 }
 
 TEST_F(Interface, TheNoticeGoesByItselfInAPauseAndOnceWhenHiddenFromOutside) {
