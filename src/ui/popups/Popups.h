@@ -5,6 +5,7 @@
 
 #include "frame/GameConstants.h"
 #include "frame/messages/Messengers.h"
+#include "meta/ads/AdsShowRule.h"
 #include "platform/canvas/Controls.h"
 #include "platform/canvas/Label.h"
 #include "ui/views/PooledViewBase.h"
@@ -40,10 +41,6 @@ struct InfoPopupViewData : IViewData {
     std::string Body;
     /// A `TextAlign` counted from 1; 0 keeps the template's.
     int BodyAlign = 0;
-};
-
-struct FullScreenTextMessageData : IViewData {
-    std::string Body;
 };
 
 /// An animated pooled view that keeps its close callback and calls it once, at the end of its hide.
