@@ -57,6 +57,8 @@ TEST_F(Interface, EachTapRaisesANewRequestWithWhatWasBoundLast) {
     On<StartMissionEventCommand>("Mission").Bind("Level_Marsh_01");
     On<Button>("Mission").Click();
     EXPECT_THAT(started, testing::ElementsAre("", "Level_Outskirts_01", "Level_Outskirts_01", "Level_Marsh_01"));
+    // The missions' own scenes are not part of this test, so the start rule refuses each of them.
+    world.Logs.Take("has no scene");
 }
 
 TEST_F(Interface, TabsGrowTheirIconAtOnceOrOverHalfASecond) {
