@@ -196,7 +196,7 @@ std::string ButtonAndList() {
            rows + "]}]}]}";
 }
 
-TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
+TEST_F(RealWindow, ClicksAButtonScrollsAndDragsAListAndClicksAgainAfterAResize) {
     Object& scene = world.LoadSceneJson(ButtonAndList());
     Frames(2);
     int fired = 0, rowClicks = 0;
@@ -207,8 +207,14 @@ TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
     Do(fire, {"click", "1"});
     EXPECT_EQ(fired, 1);
 
-    // Up the list by 900 screen units, starting on a row, which is then not clicked.
+    // The wheel turned towards the player takes the list on, and turned away brings it back to its start.
     auto& list = scene.FindNamed("List")->Get<ScrollView>();
+    Do({540, 1169}, {"click", "--repeat", "2", "5"});
+    EXPECT_GT(list.Scrolled().y, 0.05f);
+    Do({540, 1169}, {"click", "--repeat", "4", "4"});
+    EXPECT_EQ(list.Scrolled().y, 0);
+
+    // Up the list by 900 screen units, starting on a row, which is then not clicked.
     Do({540, 1169}, {"mousedown", "1"});
     for (int step = 1; step <= 6; ++step) Do({540, 1169 + 150.f * step});
     Do({540, 2069}, {"mouseup", "1"});
