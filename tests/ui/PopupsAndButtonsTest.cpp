@@ -24,7 +24,7 @@ protected:
     bool Compose() {
         world.GetAssets().Provide("scenes/TestScreen.json", R"({"children": [
             {"name": "Screen", "extends": "ViewLayers", "children": [
-              {"name": "Mission", "extends": "MainButton", "components": {"StartMissionEventCommand": {}}},
+              {"name": "Chest", "extends": "MainButton", "components": {"BuyChestForKeysButtonCommand": {}}},
               {"name": "Heroes", "extends": "MainButton", "children": [{"name": "Icon", "components": {"Element": {}, "Image": {}}}],
                "components": {"SelectScreenButtonCommand": {"screenId": "hero", "icon": "Icon"}}},
               {"name": "Shop", "extends": "MainButton", "children": [{"name": "Icon", "components": {"Element": {}, "Image": {}}}],
@@ -47,18 +47,17 @@ protected:
 };
 
 TEST_F(Interface, EachTapRaisesANewRequestWithWhatWasBoundLast) {
-    std::vector<std::string> started;
-    auto listening = bus.Subscribe<StartMissionRequest>(
-        [&](const StartMissionRequest& request) { started.push_back(request.Param); });
-    On<Button>("Mission").Click();
-    On<StartMissionEventCommand>("Mission").Bind("Level_Outskirts_01");
-    On<Button>("Mission").Click();
-    On<Button>("Mission").Click();
-    On<StartMissionEventCommand>("Mission").Bind("Level_Marsh_01");
-    On<Button>("Mission").Click();
-    EXPECT_THAT(started, testing::ElementsAre("", "Level_Outskirts_01", "Level_Outskirts_01", "Level_Marsh_01"));
-    // The missions' own scenes are not part of this test, so the start rule refuses each of them.
-    world.Logs.Take("has no scene");
+    // Nothing carries this request out, so the test sees only what the button raises.
+    std::vector<std::string> asked;
+    auto listening =
+        bus.Subscribe<BuyChestRequest>([&](const BuyChestRequest& request) { asked.push_back(request.Param); });
+    On<Button>("Chest").Click();
+    On<BuyChestForKeysButtonCommand>("Chest").Bind("RareChest");
+    On<Button>("Chest").Click();
+    On<Button>("Chest").Click();
+    On<BuyChestForKeysButtonCommand>("Chest").Bind("EpicChest");
+    On<Button>("Chest").Click();
+    EXPECT_THAT(asked, testing::ElementsAre("", "RareChest", "RareChest", "EpicChest"));
 }
 
 TEST_F(Interface, TabsGrowTheirIconAtOnceOrOverHalfASecond) {
@@ -147,6 +146,14 @@ TEST_F(Interface, ToastsOnOneParentEachGoBackOnTheirOwn) {
     EXPECT_TRUE(second->GetObject().IsActive());
     world.RunSeconds(1);
     EXPECT_FALSE(second->GetObject().IsActive());
+
+    // A rule that knows the toast only by name shows it with its data.
+    TextMessageViewData refusal;
+    refusal.Text = "Get more scrap to upgrade";
+    TextMessageView* third = views.ShowViewUnder<TextMessageView>(refusal, popup);
+    EXPECT_EQ(third->GetObject().FindNamed("Text")->Get<Label>().Text(), "Get more scrap to upgrade");
+    world.RunSeconds(2.5f);
+    EXPECT_FALSE(third->GetObject().IsActive());
 }
 
 TEST_F(Interface, TheNoticeGoesByItselfInAPauseAndOnceWhenHiddenFromOutside) {

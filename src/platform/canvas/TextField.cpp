@@ -211,8 +211,10 @@ void DropDown::SetOpen(bool open) {
         _list->SetActive(true);
         canvas.LayOut();
         if (Element* element = _list->Find<Element>()) {
-            element->SetPivot({0.5f, 1});
-            element->PlaceAt({own.Center().x, own.Y});
+            // Where there is no room below, it opens upwards.
+            const bool below = own.Y >= element->Size().y;
+            element->SetPivot({0.5f, below ? 1.0f : 0.0f});
+            element->PlaceAt({own.Center().x, below ? own.Y : own.Max().y});
         }
         canvas.OpenDropDown(this);
     } else {

@@ -116,6 +116,20 @@ TEST_F(Views, AnInstantShowSticksToItsInstanceAndThePoolUndoesTheHidesShrinking)
     EXPECT_EQ(card->Panel()->LocalScale(), Vec3(0.2f, 0.5f, 0.5f));
 }
 
+TEST_F(Views, ASideViewShowsAtFullAlphaAndOnlySlides) {
+    world.GetAssets().Provide("templates/CardView.json", R"({"extends": "PopupFrame",
+        "components": {"CardView": {"animation": "PanelSlide", "MainContainer": ".", "panelRectTransform": "Panel"}}})");
+    CardView* card = views.ShowView<CardView>(CardData{});
+    Element& panel = card->Panel()->Get<Element>();
+    EXPECT_EQ(card->MainCanvasGroup()->Alpha(), 1);
+    EXPECT_EQ(panel.Position().x, 1000);
+    world.RunSeconds(0.15f);
+    EXPECT_EQ(card->MainCanvasGroup()->Alpha(), 1);
+    EXPECT_LT(panel.Position().x, 500);
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(panel.Position(), Vec2(0));
+}
+
 TEST_F(Views, ViewsAnimateOnRealTimeWhileTheGameIsPaused) {
     world.Clock().SetScale(0);
     CardView* card = views.ShowView<CardView>(CardData{});

@@ -75,6 +75,14 @@ TEST_F(ControlsTest, ADropDownOpensUnderItselfPicksATappedRowAndClosesOnATapElse
     Tap(dropDown.GetObject());
     EXPECT_EQ(content.ChildCount(), 1u);
 
+    // Near the bottom of the screen it opens upwards.
+    Tap(dropDown.GetObject());
+    dropDown.GetObject().Get<Element>().SetPosition({0, -1000});
+    world.RunFrames();
+    Tap(dropDown.GetObject());
+    ASSERT_TRUE(dropDown.IsOpen());
+    EXPECT_NEAR(list.Get<Element>().ScreenRect().Y, dropDown.GetObject().Get<Element>().ScreenRect().Max().y, 0.5f);
+
     // A screen that goes away while its list is open takes the list along.
     dropDown.GetObject().SetActive(false);
     world.RunFrames();
