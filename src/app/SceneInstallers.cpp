@@ -2,7 +2,9 @@
 
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
+#include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
+#include "ui/UiTypes.h"
 
 namespace Game::Installers {
 
@@ -12,6 +14,8 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
+    AddMetaTypes(types);
+    AddUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 

@@ -49,6 +49,7 @@ private:
     GameMessenger& _bus;
     const ServiceSettings& _settings;
     std::vector<AdsCapDataEntry> _adsCapDataEntries;
+    const Property<bool> _never{false};
 };
 
 }  // namespace Game::Ads

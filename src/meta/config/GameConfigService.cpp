@@ -1,5 +1,6 @@
 #include "meta/config/GameConfigService.h"
 
+#include "frame/GameConstants.h"
 #include "meta/sheets/SheetImporter.h"
 #include "meta/storage/AssetStorageHandler.h"
 #include "meta/storage/PrefsStorageHandler.h"
@@ -7,12 +8,6 @@
 #include "platform/scene/World.h"
 
 namespace Game::Services {
-namespace {
-
-/// Only here may the device's copy stand in for the built-in configuration.
-constexpr std::string_view FirstScene = "PrePreLoader";
-
-}  // namespace
 
 GameConfigService::GameConfigService(AssetStorageHandler<GameConfig>& asset, PrefsStorageHandler<GameConfig>& prefs,
                                      GoogleImporterStorageHandler& importer, World& world)
@@ -22,7 +17,10 @@ GameConfigService::GameConfigService(AssetStorageHandler<GameConfig>& asset, Pre
 
 void GameConfigService::LoadConfig(bool reset) {
     Use(_asset.GetData());
-    if (reset || _world.SceneName() != FirstScene) return;
+    // Only there may the device's copy stand in for the built-in record. The project starts before it, or with it.
+    const std::string& scene = _world.SceneName();
+    const bool isFirstScene = scene.empty() || scene == GameConstants::PrePreloaderSceneName;
+    if (reset || !isFirstScene) return;
 
     _isLoading.Set(true);
     if (auto copy = _prefs.GetData()) Use(std::move(copy));

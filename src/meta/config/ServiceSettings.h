@@ -9,7 +9,7 @@ namespace Game::Settings {
 
 /// Where this build finds its backend and what it tells the outside services, from the asset "ServiceSettings".
 struct ServiceSettings {
-    /// Such as "http://example.org/game". Without one the profile stays on this device.
+    /// Such as "http://example.org/game"; the command line's wins. Without either the profile stays on this device.
     std::string BackendUrl;
     std::string AttributionDeveloperKey;
     std::string MediationApplicationKey;

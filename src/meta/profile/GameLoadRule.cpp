@@ -4,6 +4,7 @@
 #include "frame/messages/GameMessages.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
+#include "frame/views/InterfaceServices.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "platform/scene/World.h"
@@ -12,10 +13,15 @@ namespace Game::Services::CommonRules {
 
 using LoadingState = GameStateService::GameLoadingState;
 
-GameLoadRule::GameLoadRule(GameMessenger& bus, GameConfigService& configs, PlayerProfileService& profile,
-                           SceneLoadService& scenes, GameStateService& state, World& world)
+GameLoadRule::GameLoadRule(GameMessenger& bus, GameConfigService& configs, MenuScreensService& screens,
+                           PlayerProfileService& profile, SceneLoadService& scenes, GameStateService& state,
+                           World& world)
     : _bus(bus), _configs(configs), _profile(profile), _scenes(scenes), _state(state), _world(world) {
     _subscriptions += _bus.Subscribe<ResetGameDebug>(this, &GameLoadRule::LoadDefault);
+    // Coming back from a battle, finishing the start in the menu or a reset always shows the mission map.
+    _subscriptions += _state.OnMenuLoaded().Subscribe([&screens](bool isMenuLoaded) {
+        if (isMenuLoaded) screens.SelectScreen(std::string(GameConstants::MapScreenName));
+    });
 }
 
 void GameLoadRule::Initialize() {

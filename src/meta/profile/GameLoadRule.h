@@ -14,6 +14,7 @@ struct PlayerData;
 namespace Game::Services {
 class GameConfigService;
 class GameStateService;
+class MenuScreensService;
 class PlayerProfileService;
 }  // namespace Game::Services
 
@@ -23,12 +24,12 @@ class SceneLoadService;
 
 namespace Game::Services::CommonRules {
 
-/// Takes the game from launch to playing, and carries out the developer's reset. Bind it last but for the save rule:
-/// it starts loading as soon as it is initialised.
+/// Takes the game from launch to playing, carries out the developer's reset, and opens the menu on its map. Bind it
+/// last but for the save rule: it starts loading as soon as it is initialised.
 class GameLoadRule : public Initializable {
 public:
-    GameLoadRule(GameMessenger& bus, GameConfigService& configs, PlayerProfileService& profile,
-                 SceneLoadService& scenes, GameStateService& state, World& world);
+    GameLoadRule(GameMessenger& bus, GameConfigService& configs, MenuScreensService& screens,
+                 PlayerProfileService& profile, SceneLoadService& scenes, GameStateService& state, World& world);
 
     void Initialize() override;
 

@@ -198,11 +198,23 @@ TEST_F(ShippedConfig, CarriesTheTutorial) {
     using testing::ElementsAre, testing::Key;
     const auto profile = _world.GetAssets().Load<PlayerData>("DefaultProfile");
     EXPECT_THAT(profile->RewardedPlayerLevels, ElementsAre(1));
-    for (const CurrencyEntry& entry : profile->CurrencyEntries) EXPECT_LE(entry.CurrencyType, CurrencyType::Energy);
+    EXPECT_TRUE(profile->TutorialPassed.empty() && profile->PassedMissions.empty() && profile->PendingEvents.empty() &&
+                profile->HeroesData.empty() && profile->ItemsData.empty());
+    int energy = 0;
+    for (const CurrencyEntry& entry : profile->CurrencyEntries) {
+        EXPECT_LE(entry.CurrencyType, CurrencyType::Energy);
+        if (entry.CurrencyType == CurrencyType::Energy) energy = entry.Value;
+    }
 
     const auto& missions = _config.MissionsSettings;
     EXPECT_EQ(std::ranges::count(missions, true, &MissionsSettings::IsTutorial), 2);
     EXPECT_TRUE(missions[0].IsTutorial && missions[1].IsTutorial);
+    EXPECT_EQ(missions[0].SceneName, "Level_Tutorial_01");
+    EXPECT_EQ(missions[1].SceneName, "Level_Tutorial_02");
+    // A new player finishes the tutorial and the first land in one sitting.
+    int firstLand = 0;
+    for (std::size_t index = 0; index < 5; ++index) firstLand += missions[index].EnergyCost;
+    EXPECT_LE(firstLand, energy);
     Payout first = PayoutOf(missions[0].SuccessRewardId);
     Payout second = PayoutOf(missions[1].SuccessRewardId);
     EXPECT_THAT(first, ElementsAre(Key("Gold"), Key("XP")));
@@ -219,8 +231,17 @@ TEST_F(ShippedConfig, CarriesTheTutorial) {
     const HeroClassConfig& hero = _config.HeroClassConfigs[0];
     const HeroClassConfig& newcomer = _config.HeroClassConfigs[1];
     const HeroConfig& step = *std::next(std::ranges::find(_config.HeroConfigs, hero.Id, &HeroConfig::ClassId));
-    EXPECT_EQ(step.UpgradePriceCurrency, CurrencyType::Gold);
+    EXPECT_EQ(std::tuple(step.ClassId, step.Rarity, step.UpgradePriceCards, step.UpgradePriceCurrency),
+              std::tuple(hero.Id, Rarity::Common, 0, CurrencyType::Gold));
     EXPECT_LE(step.UpgradePriceAmount, first["Gold"]);
+
+    // The first weapon upgrade waits for the chest: three levels, the second priced in scrap and gold alone.
+    const ItemConfig& weapon = Get<ItemConfig>(hero.DefaultWeaponItemConfigId);
+    EXPECT_GE(std::ranges::count_if(_config.ItemConfigs,
+                                    [&](const ItemConfig& item) {
+                                        return item.TemplateId == weapon.TemplateId && item.Rarity == weapon.Rarity;
+                                    }),
+              3);
 
     const auto& offer = Get<ShopItemSettings>("tutorial_chest");
     EXPECT_EQ(std::tuple(offer.PurchaseCurrency, offer.PurchasePrice, offer.AdsCounterHours),
@@ -235,7 +256,19 @@ TEST_F(ShippedConfig, CarriesTheTutorial) {
         if (reward.Type == RewardType::Item) weaponClasses.push_back(Get<ItemConfig>(reward.ItemId).ClassId);
     }
     const ItemConfig& secondLevel = *std::next(&Get<ItemConfig>(hero.DefaultWeaponItemConfigId));
-    for (const CurrencyPrice& price : secondLevel.UpgradePrice) EXPECT_GE(inside[EnumName(price.Type)], price.Count);
+    EXPECT_EQ(std::tuple(secondLevel.TemplateId, secondLevel.Level), std::tuple(weapon.TemplateId, 2));
+    for (const CurrencyPrice& price : secondLevel.UpgradePrice) {
+        EXPECT_TRUE(price.Type == CurrencyType::Scrap || price.Type == CurrencyType::Gold) << EnumName(price.Type);
+        EXPECT_GE(inside[EnumName(price.Type)], price.Count);
+        if (price.Type == CurrencyType::Scrap) {
+            EXPECT_GT(price.Count, PayoutOf(missions[1].FailRewardId)["Scrap"]);
+        }
+    }
+    EXPECT_EQ(chest.Type, ChestType::RareChest);
+    EXPECT_EQ(std::tuple(chest.CurrencyType, chest.Price), std::tuple(CurrencyType::RareChestKey, 1));
+    EXPECT_EQ(offer.Type, RewardType::Chest);
+    EXPECT_FALSE(offer.LevelDepended);
+    EXPECT_FALSE(Get<MiniShopConfig>("ChestsShopGroup").ShopItemIds.empty());
     EXPECT_EQ(inside["XP"], 0);
     EXPECT_GT(inside[newcomer.Id], 0);
     ASSERT_EQ(weaponClasses.size(), 1u);

@@ -1,0 +1,35 @@
+#include "ui/UiTypes.h"
+
+#include "platform/assets/TypeTable.h"
+#include "ui/buttons/EventButtons.h"
+#include "ui/popups/Popups.h"
+
+namespace Game {
+
+void AddUiTypes(TypeTable& types) {
+    types.Add<FadeAnimation, RollInAnimation, SideAnimation, ViewHolder>();
+    types.Add<PromptPopupView, InfoPopupView, TextMessageView, FullScreenTextMessageView, SettingsView, FxAnchor,
+              ToggleController, SoundSettingsController>();
+    types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
+    types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
+    types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");
+    types.AddAs<CurrencyReviveRequestButtonCommand>("CurrencyReviveRequestButtonCommand");
+    types.AddAs<PauseButtonCommand>("PauseButtonCommand");
+    types.AddAs<RestoreEnergyEventCommand>("RestoreEnergyEventCommand");
+    types.AddAs<ReturnToMenuEventCommand>("ReturnToMenuEventCommand");
+    types.AddAs<AssignItemToHeroButtonCommand>("AssignItemToHeroButtonCommand");
+    types.AddAs<ChangeItemButtonCommand>("ChangeItemButtonCommand");
+    types.AddAs<BuyChestForKeysButtonCommand>("BuyChestForKeysButtonCommand");
+    types.AddAs<DisassembleItemButtonCommand>("DisassembleItemButtonCommand");
+    types.AddAs<SelectHeroButtonCommand>("SelectHeroButtonCommand");
+    types.AddAs<SelectItemForAssignmentButtonCommand>("SelectItemForAssignmentButtonCommand");
+    types.AddAs<ShopPurchaseRequestButtonCommand>("ShopPurchaseRequestButtonCommand");
+    types.AddAs<ShowHeroInfoButtonCommand>("ShowHeroInfoButtonCommand");
+    types.AddAs<ShowItemInfoButtonCommand>("ShowItemInfoButtonCommand");
+    types.AddAs<ShowMissionInfoButtonCommand>("ShowMissionInfoButtonCommand");
+    types.AddAs<StartMissionEventCommand>("StartMissionEventCommand");
+    types.AddAs<UpgradeHeroButtonCommand>("UpgradeHeroButtonCommand");
+    types.AddAs<UpgradeItemButtonCommand>("UpgradeItemButtonCommand");
+}
+
+}  // namespace Game

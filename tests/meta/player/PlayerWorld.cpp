@@ -1,0 +1,55 @@
+#include "PlayerWorld.h"
+
+#include "app/ProjectInstaller.h"
+#include "frame/state/GameStateService.h"
+#include "meta/config/BuiltInConfig.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "meta/storage/AssetStorageHandler.h"
+
+namespace Game::Testing {
+
+PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorld* world) : _world(world) {
+    if (!_world) {
+        _ownWorld = std::make_unique<::Testing::TestWorld>();
+        _world = _ownWorld.get();
+    }
+    // Videos come from outside the game: this stand-in is found before the project's own.
+    _world->Systems().Share(static_cast<IAdMediation&>(_ads));
+    Installers::ComposeProject(*_world, {});
+    if (config) {
+        Get<AssetStorageHandler<GameConfig>>().SetData(std::move(config));
+        Configs().LoadConfig(true);
+    }
+}
+
+PlayerWorld::~PlayerWorld() {
+    // The views' own templates come with the screens; until then the pool says which it lacks.
+    _world->Logs.Take("No template \"");
+}
+
+::Testing::ManualWallClock& PlayerWorld::Wall() {
+    return static_cast<::Testing::ManualWallClock&>(*_world->Settings().Wall);
+}
+
+PlayerData PlayerWorld::Save() {
+    PlayerData profile;
+    Bus().RaiseEvent(SavePlayerData(&profile));
+    return profile;
+}
+
+void PlayerWorld::Load(const PlayerData& profile) {
+    PlayerData loaded = profile;
+    Bus().RaiseEvent(LoadPlayerData(&loaded));
+    Get<PlayerProfileService>().SetPlayerDataLoaded();
+    Get<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
+}
+
+void PlayerWorld::LoadDefault() {
+    Load(*_world->GetAssets().Load<PlayerData>("DefaultProfile"));
+}
+
+std::shared_ptr<GameConfig> ShippedConfig(::Testing::TestWorld& world) {
+    return std::make_shared<GameConfig>(LoadBuiltInConfig(world.GetAssets()));
+}
+
+}  // namespace Game::Testing
