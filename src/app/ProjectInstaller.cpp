@@ -15,6 +15,7 @@
 #include "frame/views/UIFxService.h"
 #include "frame/views/ViewService.h"
 #include "meta/ads/AdsService.h"
+#include "meta/ads/AdsShowRule.h"
 #include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
 #include "meta/analytics/AnalyticsService.h"
@@ -150,11 +151,11 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     // Advertisements.
     scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
     scope.Add<AdsService>().As<IPlayerDataInitializer>();
+    scope.Add<AdsShowRule>().Eager();
 
     scope.Add<GameMessengerEventsBinder>().Eager();
-
-    // Loading comes last: the first load starts as soon as everything else is ready.
-    scope.Add<GameLoadRule>();
+    // Last: it starts loading the configuration and the profile as soon as it is initialised.
+    scope.Add<GameLoadRule>().Eager();
     scope.Add<GameSaveRule>().Eager();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ProjectInstaller.h"
 #include "frame/GameConstants.h"
+#include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeService.h"
@@ -22,13 +23,19 @@ namespace {
 
 TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     Testing::TestWorld world;
-    Installers::ComposeProject(world, {.BackendUrl = "http://backend.test"});
+    Installers::ComposeProject(world, {});
     ASSERT_TRUE(world.LoadScene(GameConstants::PrePreloaderSceneName));
     world.RunFrames(2);
     EXPECT_EQ(world.SceneName(), "PrePreLoader");
 
     Scope& project = world.ProjectScope();
-    EXPECT_EQ(project.Get<GameConstants>().GetProfileUrl(), "http://backend.test/profile/load");
+    // The load rule has read the built-in configuration and profile: the game plays, the profile counts as loaded.
+    const GameStateService& state = project.Get<GameStateService>();
+    EXPECT_EQ(state.CurrentGameLoadingState().Value(), GameStateService::GameLoadingState::Playing);
+    EXPECT_TRUE(state.OnGameLoaded().Value());
+    EXPECT_FALSE(state.IsMenuLoaded());
+
+    EXPECT_FALSE(project.Get<GameConstants>().HasBackend());
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
     // In binding order: the time, the game's state, then the player's state and the interface's control.
     EXPECT_EQ(project.GetAll<IReset>(),
@@ -49,6 +56,16 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     });
     EXPECT_TRUE(world.RunUntil([&] { return loaded; }, 1));
     EXPECT_EQ(project.Get<SceneLoadService>().SceneLoaded().Value(), "Menu");
+    EXPECT_TRUE(state.IsMenuLoaded());
+    EXPECT_NE(world.SceneRoot().NearestScope().Find<SfxManager>(), nullptr);
+}
+
+TEST(Project, AsksTheBackendOfTheCommandLineBeforePlaying) {
+    Testing::TestWorld world;
+    Installers::ComposeProject(world, {.BackendUrl = "http://127.0.0.1:9"});
+    EXPECT_EQ(world.ProjectScope().Get<GameConstants>().GetProfileUrl(), "http://127.0.0.1:9/profile/load");
+    EXPECT_EQ(world.ProjectScope().Get<GameStateService>().CurrentGameLoadingState().Value(),
+              GameStateService::GameLoadingState::Loading);
 }
 
 TEST(Project, WritesAnalyticsToTheLogOnlyWhenAsked) {

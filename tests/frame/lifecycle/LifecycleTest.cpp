@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/ProjectInstaller.h"
@@ -51,8 +52,8 @@ struct Lifecycle : testing::Test {
         SceneInstaller::Journal = &journal;
         world.Types().Add<SceneInstaller>();
         world.LoadSceneJson(R"({"components": {"SceneInstaller": {}}})");
-        // The start-up load has handed out the profile; the test begins after it.
-        journal.clear();
+        // The game loads its profile as it starts, the built-in one here as the device has none, before any save.
+        EXPECT_THAT(std::exchange(journal, ""), testing::StartsWith("a.load(-1) b.load(-1) "));
         return true;
     }
 
