@@ -153,5 +153,21 @@ TEST_F(PlayerRequests, AFinishWhileLoadingOrWithoutAMissionIsHandledSafely) {
     EXPECT_EQ(_world.Logs.Take("end mission rewardSettings null"), 0);
 }
 
+TEST_F(PlayerRequests, LeavingDuringTheRunOnSettlesTheResultWithoutPauseOrView) {
+    Ask(StartMissionRequest("Level_Outskirts_01"));
+    ASSERT_TRUE(_world.RunUntil([&] { return _player.Get<BattleSessionService>().CurrentMissionSettings(); }));
+    _world.RunSeconds(20);
+    const int gold = Held(CurrencyType::Gold);
+    Ask(LevelFinishedEvent(false));
+    LoadScene(GameConstants::MenuSceneName);
+    _world.RunSeconds(1);
+    EXPECT_EQ(_views.Count<MissionFinishView>(), 0);
+    EXPECT_EQ(Held(CurrencyType::Gold), gold + 250);
+    EXPECT_EQ(_world.Clock().Scale(), 1) << "the menu is not left paused";
+    const auto& pending = _player.Get<PendingEventsService>().PendingEvents;
+    EXPECT_EQ(std::ranges::count(pending, PendingEventType::MissionFirstPassed, &PendingEvent::Type), 1)
+        << "the map still shows the pass";
+}
+
 }  // namespace
 }  // namespace Game::Testing
