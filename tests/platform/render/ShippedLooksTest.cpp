@@ -68,5 +68,22 @@ TEST(ShippedLooks, TheStreetCornerDrawsInFewCalls) {
     EXPECT_EQ(middle.a, 255);
 }
 
+TEST(ShippedLooks, TheWorldHasSmoothEdges) {
+    Window window({.Title = "Test", .Size = glm::ivec2(64, 64), .Offscreen = true});
+    Testing::TestWorld world;
+    world.LoadSceneJson(R"({"children": [
+        {"position": [0, 0, -5], "components": {"Camera": {"viewHeight": 4, "background": "#000000"},
+                                                "Lighting": {"vignette": "#00000000"}}},
+        {"rotation": [0, 0, 17], "components": {"Shapes": ["box 2 2 0.1 #ffffff glow 1 noshadow bevel 0"]}}]})");
+    world.Step(0);
+    Renderer renderer(world);
+    renderer.Draw({200, 433});
+    const Bitmap picture = renderer.Capture();
+    const auto between =
+        std::ranges::count_if(picture.Texels, [](Texel texel) { return texel.g > 40 && texel.g < 215; });
+    // About 700 pixels of slanted edge are in the picture; a hard edge leaves none of them part-way.
+    EXPECT_GT(between, 150);
+}
+
 }  // namespace
 }  // namespace Platform

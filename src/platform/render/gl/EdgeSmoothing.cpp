@@ -16,30 +16,27 @@ in vec2 uv;
 uniform sampler2D source;
 uniform vec2 texel;
 out vec4 result;
-float brightness(vec2 at) { return dot(texture(source, at).rgb, vec3(0.299, 0.587, 0.114)); }
+float brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 offset) { return texture(source, uv + offset).rgb; }
 void main() {
-    vec4 middle = texture(source, uv);
-    float here = dot(middle.rgb, vec3(0.299, 0.587, 0.114));
-    float up = brightness(uv + vec2(0.0, texel.y)), down = brightness(uv - vec2(0.0, texel.y));
-    float right = brightness(uv + vec2(texel.x, 0.0)), left = brightness(uv - vec2(texel.x, 0.0));
-    float darkest = min(here, min(min(up, down), min(left, right)));
-    float brightest = max(here, max(max(up, down), max(left, right)));
-    float contrast = brightest - darkest;
-    if (contrast < max(0.05, brightest * 0.15)) {
-        result = middle;
-        return;
-    }
+    vec3 middle = at(vec2(0.0));
+    // Each corner sample falls between four pixels, so it is already their average.
+    float upLeft = brightness(at(vec2(-0.5, 0.5) * texel)), upRight = brightness(at(vec2(0.5, 0.5) * texel));
+    float downLeft = brightness(at(vec2(-0.5, -0.5) * texel)), downRight = brightness(at(vec2(0.5, -0.5) * texel));
+    float here = brightness(middle);
+    float darkest = min(here, min(min(upLeft, upRight), min(downLeft, downRight)));
+    float brightest = max(here, max(max(upLeft, upRight), max(downLeft, downRight)));
 
-    // An edge that runs across the rows is smoothed up or down, towards the neighbour that differs most.
-    bool acrossRows = abs(up + down - 2.0 * here) >= abs(left + right - 2.0 * here);
-    float towards = acrossRows ? up : right;
-    float away = acrossRows ? down : left;
-    vec2 side = acrossRows ? vec2(0.0, texel.y) : vec2(texel.x, 0.0);
-    if (abs(away - here) > abs(towards - here)) side = -side;
-    // How far the pixel stands out from its neighbours says how much of the step it covers.
-    float average = (up + down + left + right) * 0.25;
-    float share = smoothstep(0.0, 1.0, clamp(abs(average - here) / contrast, 0.0, 1.0));
-    result = texture(source, uv + side * (share * share * 0.75));
+    // Along the edge is across the direction in which brightness changes; a shallow edge gets a long reach.
+    vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
+    float damping = max((upLeft + upRight + downLeft + downRight) * 0.03, 0.008);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -4.0, 4.0) * texel;
+
+    vec3 near = (at(along * (-1.0 / 6.0)) + at(along * (1.0 / 6.0))) * 0.5;
+    vec3 far = near * 0.5 + (at(along * -0.5) + at(along * 0.5)) * 0.25;
+    // Reaching further must not cross into something else.
+    float farBrightness = brightness(far);
+    result = vec4(farBrightness < darkest || farBrightness > brightest ? near : far, 1.0);
 })";
 
 }  // namespace

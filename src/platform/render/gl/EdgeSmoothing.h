@@ -4,9 +4,9 @@
 
 namespace Platform {
 
-/// Smooths the stair-steps along edges in a finished picture: where brightness jumps, a pixel is blended with its
-/// neighbour across the edge by how much it stands out. On a software rasteriser this costs a fifth of what
-/// multisampling does, which slows every triangle and every pixel.
+/// Smooths the stair-steps along edges in a finished picture: it finds which way brightness changes around each
+/// pixel and blends a few samples along the edge there, the further the shallower the edge. On a software
+/// rasteriser this costs far less than multisampling, which slows every triangle and every pixel of the frame.
 class EdgeSmoothing {
 public:
     EdgeSmoothing();
