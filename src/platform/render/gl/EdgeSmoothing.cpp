@@ -3,14 +3,6 @@
 namespace Platform {
 namespace {
 
-constexpr std::string_view CoverVertex = R"(
-layout(location = 0) in vec2 position;
-out vec2 uv;
-void main() {
-    uv = position;
-    gl_Position = vec4(position * 2.0 - 1.0, 0.0, 1.0);
-})";
-
 constexpr std::string_view SmoothingFragment = R"(
 in vec2 uv;
 uniform sampler2D source;
@@ -41,12 +33,7 @@ void main() {
 
 }  // namespace
 
-EdgeSmoothing::EdgeSmoothing()
-    : _program(CoverVertex, SmoothingFragment), _cover(sizeof(glm::vec2), {{Gl::Attribute::Float, 2, 0}}) {
-    const glm::vec2 corners[] = {{0, 0}, {2, 0}, {0, 2}};
-    const std::uint32_t indices[] = {0, 1, 2};
-    _cover.Upload(std::as_bytes(std::span(corners)), indices);
-}
+EdgeSmoothing::EdgeSmoothing() : _program(Gl::CoverVertex, SmoothingFragment) {}
 
 void EdgeSmoothing::Apply(const Gl::Texture& source) {
     Gl::SetState(Gl::Blend::Off, Gl::Depth::Off);

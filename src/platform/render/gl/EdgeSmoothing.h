@@ -16,7 +16,7 @@ public:
 
 private:
     Gl::Program _program;
-    Gl::Geometry _cover;
+    Gl::Cover _cover;
 };
 
 }  // namespace Platform
