@@ -2,11 +2,19 @@
 
 #include "app/ProjectInstaller.h"
 #include "frame/GameConstants.h"
+#include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
 #include "meta/analytics/AnalyticsService.h"
+#include "meta/player/BattleSessionService.h"
+#include "meta/player/ChestService.h"
+#include "meta/player/CurrencyService.h"
+#include "meta/player/EnergyService.h"
+#include "meta/player/HeroService.h"
+#include "meta/player/ItemsService.h"
+#include "meta/player/PendingEventsService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "support/platform/TestWorld.h"
 
@@ -15,20 +23,32 @@ namespace {
 
 TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     Testing::TestWorld world;
-    Installers::ComposeProject(world, {.BackendUrl = "http://backend.test"});
+    Installers::ComposeProject(world, {});
     ASSERT_TRUE(world.LoadScene(GameConstants::PrePreloaderSceneName));
     world.RunFrames(2);
     EXPECT_EQ(world.SceneName(), "PrePreLoader");
 
     Scope& project = world.ProjectScope();
-    EXPECT_EQ(project.Get<GameConstants>().GetProfileUrl(), "http://backend.test/profile/load");
+    // The load rule has read the built-in configuration and profile: the game plays, the profile counts as loaded.
+    const GameStateService& state = project.Get<GameStateService>();
+    EXPECT_EQ(state.CurrentGameLoadingState().Value(), GameStateService::GameLoadingState::Playing);
+    EXPECT_TRUE(state.OnGameLoaded().Value());
+    EXPECT_FALSE(state.IsMenuLoaded());
+
+    EXPECT_FALSE(project.Get<GameConstants>().HasBackend());
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
+    // In binding order: the time, the game's state, then the player's state and the interface's control.
     EXPECT_EQ(project.GetAll<IReset>(),
               (std::vector<IReset*>{&project.Get<TimeService>(), &project.Get<GameStateService>(),
-                                    &project.Get<UserControlService>()}));
+                                    &project.Get<PendingEventsService>(), &project.Get<CurrencyService>(),
+                                    &project.Get<BattleSessionService>(), &project.Get<ChestService>(),
+                                    &project.Get<ItemsService>(), &project.Get<HeroService>(),
+                                    &project.Get<UserControlService>(), &project.Get<EnergyService>()}));
     const auto sections = project.GetAll<IPlayerDataInitializer>();
-    ASSERT_EQ(sections.size(), 2u);  // Time, then advertisements.
+    ASSERT_EQ(sections.size(), 11u);  // Time, the player's state, then advertisements.
     EXPECT_EQ(sections[0], &project.Get<TimeService>());
+    EXPECT_EQ(sections[1], &project.Get<PendingEventsService>());
+    EXPECT_EQ(sections[9], &project.Get<EnergyService>());
 
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {
@@ -36,6 +56,16 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     });
     EXPECT_TRUE(world.RunUntil([&] { return loaded; }, 1));
     EXPECT_EQ(project.Get<SceneLoadService>().SceneLoaded().Value(), "Menu");
+    EXPECT_TRUE(state.IsMenuLoaded());
+    EXPECT_NE(world.SceneRoot().NearestScope().Find<SfxManager>(), nullptr);
+}
+
+TEST(Project, AsksTheBackendOfTheCommandLineBeforePlaying) {
+    Testing::TestWorld world;
+    Installers::ComposeProject(world, {.BackendUrl = "http://127.0.0.1:9"});
+    EXPECT_EQ(world.ProjectScope().Get<GameConstants>().GetProfileUrl(), "http://127.0.0.1:9/profile/load");
+    EXPECT_EQ(world.ProjectScope().Get<GameStateService>().CurrentGameLoadingState().Value(),
+              GameStateService::GameLoadingState::Loading);
 }
 
 TEST(Project, WritesAnalyticsToTheLogOnlyWhenAsked) {

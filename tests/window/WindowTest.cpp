@@ -1,6 +1,6 @@
 #include <future>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/canvas/Controls.h"
 #include "platform/canvas/ScrollView.h"
@@ -43,6 +43,7 @@ protected:
             const Input& input = world.Get<Input>();
             touches.insert(touches.end(), input.Touches().begin(), input.Touches().end());
             keystrokes.insert(keystrokes.end(), input.Keystrokes().begin(), input.Keystrokes().end());
+            shortcut |= input.WasPressed(Key::V) && input.IsHeld(Key::LeftControl) && input.IsHeld(Key::LeftShift);
         }
     }
 
@@ -85,6 +86,7 @@ protected:
     std::string windowId;
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
+    bool shortcut = false;
 };
 
 TEST_F(RealWindow, TheMouseIsTheFirstFingerWhereverTheScreenLiesInTheWindow) {
@@ -157,6 +159,8 @@ TEST_F(RealWindow, KeysAlwaysReachTheGameAndTextOnlyWhileAFieldWantsIt) {
     EXPECT_EQ(Typed(), "");
     ASSERT_FALSE(keystrokes.empty());
     EXPECT_EQ(keystrokes.back().Pressed, Key::Escape);
+    WhileRunning({"key", "--delay", "100", "ctrl+shift+v"});
+    EXPECT_TRUE(shortcut) << "a developer's shortcut";
 
     keystrokes.clear();
     world.Get<Input>().SetWantsText(true);
@@ -225,6 +229,32 @@ TEST_F(RealWindow, DrawsNoFasterThanTheDisplayShows) {
     Frames(30);
     const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
     EXPECT_GT(passed.count(), 30 * 0.9 * window->RefreshSeconds());
+}
+
+/// Sets or clears an environment variable while it lasts.
+class Setting {
+public:
+    Setting(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    Setting(const Setting&) = delete;
+    ~Setting() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(Window, WithoutADisplaySaysSoInOneLine) {
+    const Setting noDisplay("DISPLAY", nullptr), onlyX("SDL_VIDEODRIVER", "x11");
+    try {
+        Window window({.Title = std::string(Title)});
+        ADD_FAILURE() << "a window opened without a display";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("There is no display"));
+        EXPECT_EQ(std::string_view(error.what()).find('\n'), std::string_view::npos);
+    }
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 
 namespace Game::Services {
 
-GameStateService::GameStateService(const IProfileLoadState* profile, World& world)
+GameStateService::GameStateService(const IProfileLoadState& profile, World& world)
     : _world(world),
-      _noProfile(false),
-      _profileLoaded(profile ? profile->IsPlayerDataLoaded() : _noProfile),
+      _profileLoaded(profile.IsPlayerDataLoaded()),
       _onMenuLoaded(
           [this] {
               return _world.SceneName() == GameConstants::MenuSceneName && _profileLoaded.Value() &&

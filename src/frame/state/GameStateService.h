@@ -18,8 +18,7 @@ class GameStateService : public IReset {
 public:
     enum class GameLoadingState { None = 0, Loading = 1, Playing = 2 };
 
-    /// Without a profile to follow, the profile never counts as loaded.
-    GameStateService(const IProfileLoadState* profile, World& world);
+    GameStateService(const IProfileLoadState& profile, World& world);
 
     const Property<GameLoadingState>& CurrentGameLoadingState() const { return _currentGameLoadingState; }
     /// While the scene is the menu's, the profile is loaded and the game is playing.
@@ -38,7 +37,6 @@ public:
 
 private:
     World& _world;
-    const Property<bool> _noProfile;
     const Property<bool>& _profileLoaded;
     Property<GameLoadingState> _currentGameLoadingState{GameLoadingState::None};
     ComputedProperty<bool> _onMenuLoaded;

@@ -73,6 +73,15 @@ TEST(Bus, WalksOnlyTheHandlersPresentAtTheStartAndStillSubscribed) {
              };
          },
          "a1b1c1|b2"},
+        {"first ends the last and adds one after it",
+         [](Board& t) {
+             t.a.OnHeard = [&t] {
+                 t.c.Own.End();
+                 t.d.Own = t.bus.Subscribe<Hit>(&t.d, &Listener::OnHit);
+                 t.a.OnHeard = nullptr;
+             };
+         },
+         "a1b1|a2b2d2"},
         {"first adds one at the end",
          [](Board& t) {
              t.a.OnHeard = [&t] {
