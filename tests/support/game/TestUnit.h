@@ -13,7 +13,7 @@ namespace Testing {
 
 /// A fighter to shoot at and to put effects on. It dies as an enemy does: when a hit or a tick takes its last health,
 /// inside that write.
-class TestUnit final : public Game::IBattleUnit {
+class TestUnit final : public Game::IEnemy {
 public:
     TestUnit(Game::UnitMessenger& bus, Game::UnitParameters& parameters, Game::HealthController& health,
              Game::UnitEffectController& effects, Platform::Property<Platform::Handle<Game::IBattleUnit>>& owner,
@@ -47,6 +47,11 @@ public:
     }
     const Platform::Property<bool>& IsActionFree() const override { return _actionFree; }
     const Game::IUnitParametersRead& UnitParameters() const override { return _parameters; }
+
+    const std::string& SpawnRequestId() const override { return _uid; }
+    const std::string& SpawnTriggerId() const override { return _uid; }
+    const std::string& SpawnerId() const override { return _uid; }
+    const std::string& WaveSpawnInfoId() const override { return _uid; }
 
     Game::UnitMessenger& Bus() { return _bus; }
     Game::UnitEffectController& Effects() { return _effects; }
