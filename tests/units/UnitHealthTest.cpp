@@ -102,13 +102,15 @@ TEST_F(UnitHealth, AnEffectThatKillsItsUnitEndsWithItInsideItsOwnTick) {
     bool hasteEnded = false;
     unit.AddEffect(std::make_unique<HasteEffect>("boots", 2.0f, -1.0f, [&] { hasteEnded = true; }));
     unit.AddEffect(std::make_unique<PeriodicDamageEffect>("rupture", DamageInfo{10, DamageType::Fire}, 0.5f, -1.0f));
+    unit.AddEffect(
+        std::make_unique<PeriodicDamageEffect>("flameDamage", DamageInfo{10, DamageType::Fire}, 0.5f, -1.0f));
     // A watcher that ends its own subscription at the death.
     Subscription watcher;
     watcher = unit.Health().Subscribe([&](int health) {
         if (health == 0) watcher.End();
     });
     world.RunSeconds(1.2f);
-    EXPECT_THAT(unit.Hits, ElementsAre(10, 10, 10));
+    EXPECT_THAT(unit.Hits, ElementsAre(10, 10, 10)) << "both first hits, then the killing one";
     EXPECT_EQ(unit.Deaths, 1);
     EXPECT_TRUE(hasteEnded);
     EXPECT_FALSE(unit.HasEffect("rupture"));

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
+#include "weapons/model/UnitEquipment.h"
 
 namespace Testing {
 
@@ -9,8 +10,13 @@ using namespace Game;
 
 TestUnit::TestUnit(UnitMessenger& bus, BattleUnit::UnitParameters& parameters, HealthController& health,
                    UnitEffectController& effects, Property<Handle<IBattleUnit>>& owner,
-                   const Property<Handle<IUnitWeaponModel>>& currentWeapon)
-    : _bus(bus), _parameters(parameters), _health(health), _effects(effects), _currentWeapon(currentWeapon) {
+                   const Property<Handle<IUnitWeaponModel>>& currentWeapon, Platform::Scope& scope)
+    : _bus(bus),
+      _parameters(parameters),
+      _health(health),
+      _effects(effects),
+      _currentWeapon(currentWeapon),
+      _scope(scope) {
     owner.Set(this);
     _subscriptions += _health.IsAlive().Changed().Subscribe([this](bool alive) {
         if (alive) return;
@@ -36,8 +42,13 @@ void TestUnitInstaller::InstallBindings(Scope& scope) {
     scope.Keep<BattleUnit::UnitParameters>(config);
     scope.Add<HealthController>();
     scope.Add<UnitEffectController>();
-    scope.Keep<Property<Handle<IUnitWeaponModel>>>();
+    // The unit holds its owner property before its weapons are built.
     scope.Add<TestUnit>().Eager();
+    if (_weaponIds.empty()) {
+        scope.Keep<Property<Handle<IUnitWeaponModel>>>();
+    } else {
+        UnitWeaponsInstaller::Install(scope, {_weaponIds, false});
+    }
 }
 
 TestUnit& UnitWorld::SpawnUnit(std::string_view fields) {

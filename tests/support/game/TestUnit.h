@@ -17,7 +17,7 @@ class TestUnit final : public Game::IEnemy {
 public:
     TestUnit(Game::UnitMessenger& bus, Game::UnitParameters& parameters, Game::HealthController& health,
              Game::UnitEffectController& effects, Platform::Property<Platform::Handle<Game::IBattleUnit>>& owner,
-             const Platform::Property<Platform::Handle<Game::IUnitWeaponModel>>& currentWeapon);
+             const Platform::Property<Platform::Handle<Game::IUnitWeaponModel>>& currentWeapon, Platform::Scope& scope);
 
     const Platform::Property<int>& MaxHealth() const override { return _health.MaxHealth(); }
     const Platform::Property<int>& Health() const override { return _health.Health(); }
@@ -54,6 +54,7 @@ public:
     const std::string& WaveSpawnInfoId() const override { return _uid; }
 
     Game::UnitMessenger& Bus() { return _bus; }
+    Platform::Scope& UnitScope() { return _scope; }
     Game::UnitEffectController& Effects() { return _effects; }
     Game::HealthController& Life() { return _health; }
     Game::BattleUnit::UnitParameters& Parameters() { return _parameters; }
@@ -69,6 +70,7 @@ private:
     Game::HealthController& _health;
     Game::UnitEffectController& _effects;
     const Platform::Property<Platform::Handle<Game::IUnitWeaponModel>>& _currentWeapon;
+    Platform::Scope& _scope;
     Platform::Property<bool> _actionFree{true};
     std::string _uid = "test-unit";
     Platform::Subscriptions _subscriptions;
