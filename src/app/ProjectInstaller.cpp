@@ -15,17 +15,39 @@
 #include "frame/views/UIFxService.h"
 #include "frame/views/ViewService.h"
 #include "meta/ads/AdsService.h"
+#include "meta/ads/AdsShowRule.h"
 #include "meta/ads/MediationAdsHandler.h"
 #include "meta/analytics/AnalyticsHandlers.h"
 #include "meta/analytics/AnalyticsService.h"
+#include "meta/analytics/AnalyticsTools.h"
 #include "meta/config/DebugValuesService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/config/LocaleConfig.h"
 #include "meta/config/LocaleService.h"
 #include "meta/config/ServiceSettings.h"
+#include "meta/player/BattleSessionService.h"
+#include "meta/player/ChestService.h"
+#include "meta/player/CurrencyService.h"
+#include "meta/player/EnergyService.h"
+#include "meta/player/HeroService.h"
+#include "meta/player/ItemsService.h"
+#include "meta/player/MissionService.h"
+#include "meta/player/PendingEventsService.h"
+#include "meta/player/PlayerLevelService.h"
+#include "meta/player/TestGamePlayService.h"
 #include "meta/profile/GameLoadRule.h"
 #include "meta/profile/GameSaveRule.h"
 #include "meta/profile/PlayerProfileService.h"
+#include "meta/rules/ApplyRewardsRule.h"
+#include "meta/rules/EnergyRestoreRule.h"
+#include "meta/rules/HeroItemRules.h"
+#include "meta/rules/MenuRules.h"
+#include "meta/rules/MetaAnalytics.h"
+#include "meta/rules/MissionFlowRules.h"
+#include "meta/rules/OpenChestRule.h"
+#include "meta/rules/PlayerLevelUpRewardRule.h"
+#include "meta/rules/ShopPurchaseRule.h"
+#include "meta/rules/UpdateMissionsStatusRule.h"
 #include "meta/sheets/SheetImporter.h"
 #include "meta/storage/AssetStorageHandler.h"
 #include "meta/storage/NetworkService.h"
@@ -54,6 +76,9 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<MobileAnalyticsHandler>().As<IAnalyticsHandler>();
     scope.Add<EngineAnalyticsHandler>().As<IAnalyticsHandler>();
     scope.Add<AnalyticsService>().As<IAnalyticsService>().Eager();
+    scope.Add<AnalyticsTools>();
+    scope.Add<PlayerAnalytics>().Eager();
+    scope.Add<HeroAnalytics>().Eager();
 
     // Common services.
     scope.Add<GameMessenger>();
@@ -72,16 +97,53 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<GameConfigService>().Eager();
     scope.Add<PlayerProfileService>().As<IProfileLoadState>().Eager();
     scope.Add<GameStateService>().As<IReset>().Eager();
+    scope.Add<PendingEventsService>().As<IPlayerDataInitializer, IReset>().Eager();
     scope.Add<AssetStorageHandler<LocaleConfig>>().Eager();
     scope.Add<LocalizationGoogleImporterStorageHandler>().Eager();
     scope.Add<LocaleService>().Eager();
 
     // Player state.
+    scope.Add<TestGamePlayService>().As<IPlayerDataInitializer>().Eager();
+    scope.Add<CurrencyService>().As<IPlayerDataInitializer, IReset>().Eager();
+    scope.Add<MissionService>().As<IPlayerDataInitializer>().Eager();
+    scope.Add<BattleSessionService>().As<IReset>().Eager();
+    scope.Add<PlayerLevelService>().As<IPlayerDataInitializer>().Eager();
     scope.Add<ViewService>().Eager();
+    scope.Add<ChestService>().As<IPlayerDataInitializer, IReset>().Eager();
     scope.Add<MenuScreensService>().Eager();
+    scope.Add<ItemsService>().As<IPlayerDataInitializer, IReset>().Eager();
+    scope.Add<HeroService>().As<IPlayerDataInitializer, IReset>().Eager();
     scope.Add<UserControlService>().As<IReset>().Eager();
+    scope.Add<EnergyService>().As<IReset, IPlayerDataInitializer>().Eager();
     scope.Add<UIFxService>().Eager();
     scope.Add<DebugValuesService>();
+
+    // Rules of the meta-game.
+    scope.Add<StartMissionRule>().Eager();
+    scope.Add<MenuScreensRule>().Eager();
+    scope.Add<PlayerLevelUpRewardRule>();
+    scope.Add<EndMissionRule>().Eager();
+    scope.Add<UpdateMissionsStatusRule>().Eager();
+    scope.Add<ApplyRewardsRule>().Eager();
+    scope.Add<OpenChestRule>().Eager();
+    scope.Add<EnergyRestoreRule>().Eager();
+    scope.Add<MissionLoadCompleteRule>().Eager();
+    scope.Add<MissionInfoShowRule>().Eager();
+    scope.Add<ShopPurchaseRule>().Eager();
+    scope.Add<ShowMiniShopRule>().Eager();
+    scope.Add<HeroViewHandlingRule>().Eager();
+    scope.Add<HeroUpgradeRule>().Eager();
+    scope.Add<ItemUpgradeRule>().Eager();
+    scope.Add<ItemsViewHandlingRule>().Eager();
+    scope.Add<AddDefaultInventoryItemsRule>().Eager();
+    scope.Add<ItemsChangeRule>().Eager();
+    scope.Add<ItemsDisassembleRule>().Eager();
+    scope.Add<DebugCurrencyRule>().Eager();
+    scope.Add<DebugHeroCardsRule>().Eager();
+    scope.Add<DebugOpenMissionsRule>().Eager();
+    scope.Add<DebugItemsRule>().Eager();
+    scope.Add<EnablingUserControlRule>().Eager();
+    scope.Add<RequestPauseRule>().Eager();
 
     // Settings.
     scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
@@ -89,11 +151,11 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     // Advertisements.
     scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();
     scope.Add<AdsService>().As<IPlayerDataInitializer>();
+    scope.Add<AdsShowRule>().Eager();
 
     scope.Add<GameMessengerEventsBinder>().Eager();
-
-    // Loading comes last: the first load starts as soon as everything else is ready.
-    scope.Add<GameLoadRule>();
+    // Last: it starts loading the configuration and the profile as soon as it is initialised.
+    scope.Add<GameLoadRule>().Eager();
     scope.Add<GameSaveRule>().Eager();
 }
 

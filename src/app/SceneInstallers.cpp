@@ -2,6 +2,7 @@
 
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
+#include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
 
@@ -13,6 +14,7 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
+    AddMetaTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }

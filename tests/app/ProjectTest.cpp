@@ -8,6 +8,13 @@
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
 #include "meta/analytics/AnalyticsService.h"
+#include "meta/player/BattleSessionService.h"
+#include "meta/player/ChestService.h"
+#include "meta/player/CurrencyService.h"
+#include "meta/player/EnergyService.h"
+#include "meta/player/HeroService.h"
+#include "meta/player/ItemsService.h"
+#include "meta/player/PendingEventsService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "support/platform/TestWorld.h"
 
@@ -30,12 +37,18 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
 
     EXPECT_FALSE(project.Get<GameConstants>().HasBackend());
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
+    // In binding order: the time, the game's state, then the player's state and the interface's control.
     EXPECT_EQ(project.GetAll<IReset>(),
               (std::vector<IReset*>{&project.Get<TimeService>(), &project.Get<GameStateService>(),
-                                    &project.Get<UserControlService>()}));
+                                    &project.Get<PendingEventsService>(), &project.Get<CurrencyService>(),
+                                    &project.Get<BattleSessionService>(), &project.Get<ChestService>(),
+                                    &project.Get<ItemsService>(), &project.Get<HeroService>(),
+                                    &project.Get<UserControlService>(), &project.Get<EnergyService>()}));
     const auto sections = project.GetAll<IPlayerDataInitializer>();
-    ASSERT_EQ(sections.size(), 2u);  // Time, then advertisements.
+    ASSERT_EQ(sections.size(), 11u);  // Time, the player's state, then advertisements.
     EXPECT_EQ(sections[0], &project.Get<TimeService>());
+    EXPECT_EQ(sections[1], &project.Get<PendingEventsService>());
+    EXPECT_EQ(sections[9], &project.Get<EnergyService>());
 
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {

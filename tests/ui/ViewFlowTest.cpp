@@ -17,7 +17,7 @@ namespace {
 /// A scene with the view layers, the scene's sound and a button of its own.
 std::string SceneWith(std::string_view button) {
     return fmt::format(R"({{
-        "components": {{"SfxManagerInstaller": {{"settings": "SfxSettings"}},
+        "components": {{"MetaSceneInstaller": {{}},
                         "UiCommandSoundsInstaller": {{"uiCommandSounds": "UiCommandSounds"}}}},
         "children": [{{"name": "Screen", "extends": "ViewLayers", "children": [
             {{"name": "Button", "extends": "MainButton", "components": {{{}: {{}}}}}}]}}]}})",
@@ -110,6 +110,18 @@ TEST_F(ViewFlow, AViewWhoseHolderGoesMidHideReturnsOnceAndClosesOnce) {
     PromptPopupView* second = views.ShowView<PromptPopupView>(PromptPopupViewData("B", "", {}));
     EXPECT_EQ(first, prompt);
     EXPECT_NE(second, prompt) << "the view went into its pool twice";
+}
+
+TEST(ShippedMenu, PlaysItsMusicAndHasItsViewLayers) {
+    Testing::TestWorld world;
+    Installers::ComposeProject(world, {});
+    world.LoadSceneNow("Menu");
+    world.RunFrames(3);
+    const Asset<SoundClip> music = world.GetAssets().Load<SoundClip>("menu");
+    EXPECT_TRUE(std::ranges::any_of(world.FindAll<AudioSource>(), [&](AudioSource* source) {
+        return source->IsPlaying() && source->Clip() == music;
+    }));
+    EXPECT_NE(world.ProjectScope().Get<ViewService>().GetHolder("popup"), nullptr);
 }
 
 }  // namespace

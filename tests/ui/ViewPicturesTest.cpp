@@ -4,6 +4,7 @@
 #include "frame/views/ViewService.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/gl/Gl.h"
 #include "platform/window/Bitmap.h"
 #include "platform/window/Window.h"
 #include "support/platform/TestWorld.h"
@@ -51,6 +52,11 @@ TEST_F(ViewPictures, PopupsNoticesAndSettings) {
     Picture("PromptRising");
     world.RunSeconds(0.5f);
     Picture("Prompt");
+    const long long before = Gl::Drawn().DrawCalls;
+    renderer.Draw(pixels);
+    // The popup over the picture behind it stays within a few batches.
+    EXPECT_LE(Gl::Drawn().DrawCalls - before, 8);
+    RecordProperty("promptDrawCalls", static_cast<int>(Gl::Drawn().DrawCalls - before));
     views.HideAllViews();
     world.RunSeconds(0.5f);
 
@@ -78,7 +84,7 @@ TEST_F(ViewPictures, PopupsNoticesAndSettings) {
     notice.Body = "暂无广告";
     views.ShowView<FullScreenTextMessageView>(notice);
     world.RunSeconds(0.6f);
-    std::cout << Picture("Notice") << "\n";
+    Picture("Notice");
     EXPECT_TRUE(world.Logs.TakeProblems().empty());
 }
 

@@ -55,7 +55,9 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 size) {
     if (pipe(ready) != 0) throw std::runtime_error("Cannot make a pipe");
     // Xvfb picks a free display itself and writes its number once it takes connections.
     _server = Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                     fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp"},
+                     fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp",
+                     // Else the server starts afresh whenever its last client has gone, and turns the next away.
+                     "-noreset"},
                     -1, ready[1]);
     close(ready[1]);
     std::string number;

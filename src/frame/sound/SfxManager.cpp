@@ -126,8 +126,4 @@ void SfxManager::ClearEnvironment() {
     }
 }
 
-void SfxManagerInstaller::InstallBindings(Scope& scope) {
-    if (_settings) scope.Add<SfxManager>(*_settings).Eager();
-}
-
 }  // namespace Game::Sound

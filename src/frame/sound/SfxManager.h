@@ -7,7 +7,6 @@
 #include "frame/pools/ComponentPool.h"
 #include "frame/sound/SoundPlayer.h"
 #include "platform/container/Participants.h"
-#include "platform/scene/Installer.h"
 
 namespace Game::Common::ToolsExtensions {
 class AudioFxInfo;
@@ -79,17 +78,6 @@ private:
     Handle<AudioSource> _musicPlayer;
     Handle<AudioSource> _environmentPlayer;
     Subscription _musicTrackSubscription;
-};
-
-/// Gives a scene its sound manager.
-class SfxManagerInstaller : public Installer {
-public:
-    void InstallBindings(Scope& scope) override;
-
-    FIELDS(SfxManagerInstaller, (Installer), _settings);
-
-private:
-    Asset<SfxSettings> _settings;
 };
 
 }  // namespace Game::Sound

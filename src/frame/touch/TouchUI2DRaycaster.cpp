@@ -15,11 +15,11 @@ void Touch2dCollider::OnCreate() {
     for (const auto& raycaster : _touchUI2DRaycasters) {
         if (raycaster) raycaster->AddCollider(*this);
     }
-    // The element has its size once the canvas has laid it out.
-    Own(AfterFrames(1, [this] {
-        const Rect rect = Collider();
-        _deadZoneScreenRadius = std::max(rect.Width, rect.Height) / 2 * _deadZoneRatio;
-    }));
+}
+
+float Touch2dCollider::DeadZoneScreenRadius() const {
+    const Rect rect = Collider();
+    return std::max(rect.Width, rect.Height) / 2 * _deadZoneRatio;
 }
 
 void Touch2dCollider::OnDestroy() {
@@ -32,8 +32,7 @@ Rect Touch2dCollider::Collider() const {
     return _collider ? _collider->ScreenRect() : Rect{};
 }
 
-TouchUI2DRaycaster::TouchUI2DRaycaster(Input& input, CanvasSystem* canvas, int fingerId)
-    : _input(input), _canvas(canvas), _touchFingerId(fingerId) {}
+TouchUI2DRaycaster::TouchUI2DRaycaster(Input& input, CanvasSystem* canvas) : _input(input), _canvas(canvas) {}
 
 TouchUI2DRaycaster::~TouchUI2DRaycaster() = default;
 

@@ -43,7 +43,8 @@ public:
 
     /// Its rectangle on the screen.
     ::Platform::Rect Collider() const;
-    float DeadZoneScreenRadius() const { return _deadZoneScreenRadius; }
+    /// As its element is laid out now.
+    float DeadZoneScreenRadius() const;
 
     FIELDS(Touch2dCollider, (Component), _deadZoneRatio);
 
@@ -58,7 +59,6 @@ private:
     float _deadZoneRatio = 0;
     std::vector<::Platform::Handle<TouchUI2DRaycaster>> _touchUI2DRaycasters;
     ::Platform::Element* _collider = nullptr;
-    float _deadZoneScreenRadius = 0;
 };
 
 namespace Game::UI::TouchUI2D::Raycaster {
@@ -77,7 +77,8 @@ class TouchUI2DRaycaster final : public ::Platform::Tracked, public ::Platform::
 public:
     using TouchHit = ::Game::UI::TouchUI2D::Raycaster::TouchHit;
 
-    explicit TouchUI2DRaycaster(::Platform::Input& input, ::Platform::CanvasSystem* canvas = nullptr, int fingerId = 0);
+    /// Follows the first finger.
+    explicit TouchUI2DRaycaster(::Platform::Input& input, ::Platform::CanvasSystem* canvas = nullptr);
     ~TouchUI2DRaycaster() override;
 
     void LateTick() override;
@@ -112,6 +113,6 @@ private:
     ::Platform::CanvasSystem* _canvas;
     std::vector<::Platform::Handle<Touch2dCollider>> _touchColliders;
     ::Platform::Vec2 _lastTouchPosition{0};
-    int _touchFingerId;
+    int _touchFingerId = 0;
     std::optional<Pressed> _pressed;
 };

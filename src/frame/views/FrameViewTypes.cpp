@@ -16,8 +16,7 @@
 namespace Game {
 
 void AddFrameViewTypes(TypeTable& types) {
-    types.Add<SoundPlayer, SceneMusicInstaller, SfxManagerInstaller, UiCommandSoundsInstaller, VfxPoolComponent,
-              Touch2dCollider>();
+    types.Add<SoundPlayer, SceneMusicInstaller, UiCommandSoundsInstaller, VfxPoolComponent, Touch2dCollider>();
     types.Add<AnimationPointCatcher, StateSenderBehaviour, StateCatcher, WalkAnimator, RigidbodyVelocitySource,
               NavMeshVelocitySource, PhysCollisionDetector>();
 }

@@ -54,6 +54,8 @@ Object* ViewService::GetHolder(std::string_view id) const {
 }
 
 Component* ViewService::Take(std::string_view typeName, TypeId type) {
+    // A type without a template is no pooled view; that is no fault.
+    if (!_world.HasTemplate(typeName)) return nullptr;
     auto* pool = _templatePoolCollection->GetPool(std::string(typeName), nullptr, 0);
     if (!pool) return nullptr;
     PoolReadyComponent* pooled = pool->GetObject();

@@ -13,7 +13,7 @@ namespace Game::GoogleImporter {
 struct SheetType;
 
 /// Turns sheets of CSV into the JSON of one record, a sheet for each field. Its rules and messages are the contract
-/// with the people who write the sheets; see docs/spreadsheets.md.
+/// with the people who write the sheets; see docs/configuration.md.
 class Parser {
 public:
     /// Converts the sheet for the field `fieldName` of `record`. False when nothing could be made of it.

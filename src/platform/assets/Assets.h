@@ -13,6 +13,7 @@ class TypeTable;
 
 inline constexpr std::string_view TemplateFolder = "templates";
 inline constexpr std::string_view SceneFolder = "scenes";
+inline constexpr std::string_view ModelFolder = "models";
 
 /// The top folder of a kind of asset: its class's `static constexpr std::string_view AssetFolder`, else "settings".
 template <class T>

@@ -10,7 +10,7 @@ namespace Platform {
 namespace {
 
 bool HoldsObjects(std::string_view folder) {
-    return folder == TemplateFolder || folder == SceneFolder;
+    return folder == TemplateFolder || folder == SceneFolder || folder == ModelFolder;
 }
 
 void Substitute(Json& value, const Json& arguments) {
@@ -82,7 +82,10 @@ void Inheritance::Apply(Json& target, const Reader& node, std::string_view folde
     const size_t keys = node.ObjectSize();
     if (node.Has("extends")) {
         const std::string& base = node.At("extends").Text();
-        const std::string_view baseFolder = HoldsObjects(folder) ? TemplateFolder : folder;
+        // Objects extend templates, or the models that templates dress.
+        std::string_view baseFolder = HoldsObjects(folder) ? TemplateFolder : folder;
+        if (HoldsObjects(folder) && !_assets.Has(baseFolder, base) && _assets.Has(ModelFolder, base))
+            baseFolder = ModelFolder;
         if (!_assets.Has(baseFolder, base)) node.At("extends").Fail(fmt::format("no \"{}\" in {}", base, baseFolder));
         target = Expand(baseFolder, base, &node);
     } else if (node.Has("with")) {

@@ -28,6 +28,8 @@ using namespace std::chrono_literals;
 
 // A sound that had to wait this little for its samples is still played from its start, attack and all.
 constexpr float ForgivenDelay = 0.15f;
+// Music takes half a second to make, and its opening bars matter more than its last echoes.
+constexpr float ForgivenMusicDelay = 1.5f;
 
 // A clip this long is music; it is dropped once it falls silent, as all of them together would fill 60 MB.
 constexpr float LongClip = 15;
@@ -200,7 +202,9 @@ private:
             alSourcei(voice.Source, AL_SOURCE_RELATIVE, AL_TRUE);
             // A stereo clip goes straight to the speakers. A mono one must not: it would sit in the middle.
             alSourcei(voice.Source, AL_DIRECT_CHANNELS_SOFT, buffer->IsStereo);
-            alSourcef(voice.Source, AL_SEC_OFFSET, sound.Time < ForgivenDelay ? 0 : sound.Time);
+            const bool isMusic = sound.Clip->Length() >= LongClip && !sound.Clip->IsLoop();
+            alSourcef(voice.Source, AL_SEC_OFFSET,
+                      sound.Time < (isMusic ? ForgivenMusicDelay : ForgivenDelay) ? 0 : sound.Time);
         }
         alSourcei(voice.Source, AL_LOOPING, sound.Loop);
         alSourcef(voice.Source, AL_GAIN, sound.Gain);
@@ -249,12 +253,15 @@ AudioDevice::AudioDevice(Output output) : _output(output) {
 AudioDevice::~AudioDevice() = default;
 
 void AudioDevice::Present(World& world) {
-    if (_watch && (_watch->TakeChange() || (_connection && _connection->IsLost()))) {
-        _connection.reset();
-        _connection = Connection::Open(_output);
-        if (_connection && _paused) _connection->SetPaused(true);
-    }
+    if (_watch && (_watch->TakeChange() || (_connection && _connection->IsLost()))) Reopen();
     if (_connection) _connection->Present(world.Get<AudioSystem>().Listen());
+}
+
+void AudioDevice::Reopen() {
+    _connection.reset();
+    const QuietLibraries quiet;
+    _connection = Connection::Open(_output);
+    if (_connection && _paused) _connection->SetPaused(true);
 }
 
 void AudioDevice::SetPaused(bool paused) {

@@ -96,6 +96,7 @@ void CanvasSystem::LayOut() {
         Arrange(root, whole);
         Paint(root, 1);
     }
+    _drawing.Finish();
 }
 
 void CanvasSystem::Arrange(Object& object, const Rect& parentRect) {
@@ -109,7 +110,12 @@ void CanvasSystem::Arrange(Object& object, const Rect& parentRect) {
             Arrange(child, {parentRect.X - offset.x, parentRect.Y - offset.y, parentRect.Width, parentRect.Height});
             continue;
         }
-        if (const FitToContent* fit = child.Find<FitToContent>()) element->SetSize(fit->Fitted(element->SizeDelta()));
+        if (const FitToContent* fit = child.Find<FitToContent>()) {
+            // Only where the anchors meet is the size a length; elsewhere it is what the element adds to their span.
+            const Vec2 size = element->SizeDelta(), fitted = fit->Fitted(size);
+            const glm::bvec2 meet = glm::equal(element->AnchorMin(), element->AnchorMax());
+            element->SetSize({meet.x ? fitted.x : size.x, meet.y ? fitted.y : size.y});
+        }
         element->Arrange(parentRect);
         if (const Stack* stack = child.Find<Stack>()) stack->Arrange(element->LocalRect());
         Arrange(child, element->LocalRect());

@@ -124,29 +124,20 @@ void Image::PaintFilled(CanvasDrawing& drawing, const Rect& area, Vec4 uv, Color
     const Texel texel = ToTexel(tint);
     if (_fillAmount <= 0) return;
     if (_fill != Fill::Radial) {
-        const bool horizontal = _fill == Fill::Horizontal;
+        // The share along one axis, from its start or from its end, of both the rectangle and the sprite.
+        const int axis = _fill == Fill::Horizontal ? 0 : 1;
         const bool fromEnd = _fillFrom >= 0.5f;
-        Rect part = area;
-        Vec4 partUv = uv;
-        if (horizontal) {
-            part.Width *= _fillAmount;
-            const float u = Lerp(uv.x, uv.z, fromEnd ? 1 - _fillAmount : _fillAmount);
-            if (fromEnd) {
-                part.X = area.Max().x - part.Width;
-                partUv.x = u;
-            } else {
-                partUv.z = u;
-            }
+        Vec2 low = area.Min(), high = area.Max();
+        Vec2 uvLow(uv.x, uv.y), uvHigh(uv.z, uv.w);
+        if (fromEnd) {
+            low[axis] = Lerp(high[axis], low[axis], _fillAmount);
+            uvLow[axis] = Lerp(uvHigh[axis], uvLow[axis], _fillAmount);
         } else {
-            part.Height *= _fillAmount;
-            const float v = Lerp(uv.y, uv.w, fromEnd ? 1 - _fillAmount : _fillAmount);
-            if (fromEnd) {
-                part.Y = area.Max().y - part.Height;
-                partUv.y = v;
-            } else {
-                partUv.w = v;
-            }
+            high[axis] = Lerp(low[axis], high[axis], _fillAmount);
+            uvHigh[axis] = Lerp(uvLow[axis], uvHigh[axis], _fillAmount);
         }
+        const Rect part = Rect::Between(low, high);
+        const Vec4 partUv(uvLow, uvHigh);
         drawing.AddSprite(QuadOver(matrix, part, partUv, texel, texel), page);
         return;
     }

@@ -60,7 +60,7 @@ void Label::Paint(CanvasDrawing& drawing, CanvasSystem& canvas, float alpha) {
     Color outline = _outline;
     outline.A *= alpha;
     CanvasDrawing::Quad quad;
-    quad.Kind = 1;
+    quad.Shade = CanvasShade::Glyph;
     quad.Edge = ToTexel(outline);
     // The outline's width in sheet texels, which the distances are measured in; the spread bounds it.
     quad.Shape = {std::min(_outlineWidth * sheetScale, GlyphSheet::Spread - 0.5f), 0, 0, 0};

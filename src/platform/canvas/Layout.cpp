@@ -95,11 +95,30 @@ void Stack::Arrange(const Rect& rect) const {
 }
 
 Vec2 FitToContent::Fitted(Vec2 size) const {
+    CanvasSystem& canvas = GetWorld().Get<CanvasSystem>();
     Vec2 content = size;
     if (const Stack* stack = GetObject().Find<Stack>()) {
         content = stack->ContentSize();
     } else if (Label* label = GetObject().Find<Label>()) {
-        content = label->Measure(GetWorld().Get<CanvasSystem>(), _width ? 0 : size.x);
+        content = label->Measure(canvas, _width ? 0 : size.x);
+    } else {
+        // The room that the children need: a text below it is measured at the width that it gets.
+        const Element* own = GetObject().Find<Element>();
+        const float width = own && own->AnchorMin().x != own->AnchorMax().x ? own->Size().x : size.x;
+        content = Vec2(0);
+        ForEachLaidChild(GetObject(), [&](const Element& child) {
+            const Vec2 delta = child.SizeDelta();
+            const glm::bvec2 spans = glm::notEqual(child.AnchorMin(), child.AnchorMax());
+            Vec2 wanted = delta;
+            if (Label* label = child.GetObject().Find<Label>()) {
+                wanted = label->Measure(canvas, _width ? 0 : (spans.x ? width + delta.x : delta.x));
+            } else if (const FitToContent* fit = child.GetObject().Find<FitToContent>()) {
+                wanted = fit->Fitted(delta);
+            }
+            // A child that spans the element gets its length less what it takes off.
+            content = glm::max(content,
+                               Vec2(spans.x ? wanted.x - delta.x : wanted.x, spans.y ? wanted.y - delta.y : wanted.y));
+        });
     }
     return {_width ? content.x : size.x, _height ? content.y : size.y};
 }

@@ -38,7 +38,8 @@ private:
     bool _reversed = false;
 };
 
-/// Sizes its element to its content: the text of its label, or the children of its stack.
+/// Sizes its element to its content: the text of its label, the children of its stack, or else the room that its
+/// children need, texts below it measured at the width that they get.
 class FitToContent : public Component {
 public:
     bool FitsWidth() const { return _width; }

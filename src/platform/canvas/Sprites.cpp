@@ -28,8 +28,8 @@ SpriteFrame Sprites::Rasterise(const std::string& name) {
     Bitmap bitmap;
     try {
         bitmap = RasterizeSvg(_assets.ReadText(SpriteFolder, name));
-        if (std::max(bitmap.Size.x, bitmap.Size.y) > PageSide) {
-            const float scale = static_cast<float>(PageSide) / std::max(bitmap.Size.x, bitmap.Size.y);
+        if (std::max(bitmap.Size.x, bitmap.Size.y) > LargestSide) {
+            const float scale = static_cast<float>(LargestSide) / std::max(bitmap.Size.x, bitmap.Size.y);
             bitmap = RasterizeSvg(_assets.ReadText(SpriteFolder, name),
                                   glm::max(glm::ivec2(glm::vec2(bitmap.Size) * scale), glm::ivec2(1)));
         }

@@ -21,11 +21,14 @@ struct SpriteFrame {
     bool Present = false;
 };
 
-/// The SVG sprites, rasterised at first need into pages of a shared sheet with premultiplied alpha. A page is as large
-/// as a screen-filling picture needs, so most canvases draw in a batch or two. Needs no window.
+/// The SVG sprites, rasterised at their own size at first need into pages of a shared sheet, with premultiplied alpha.
+/// Sprites up to 1024 on a side share pages, so most canvases draw their sprites in a batch or two; larger ones get a
+/// page each. Needs no window.
 class Sprites {
 public:
     static constexpr int PageSide = 2048;
+    /// The largest side of a sprite, which then has a page of its own: the mission map's tiles are drawn whole.
+    static constexpr int LargestSide = 4096;
 
     explicit Sprites(Assets& assets) : _assets(assets) {}
 

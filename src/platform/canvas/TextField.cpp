@@ -123,7 +123,7 @@ void TextField::Show() {
     const float before =
         _label->MeasureText(GetWorld().Get<CanvasSystem>(), std::string_view(_text).substr(0, _caret)).x;
     _caretMark->SetAnchor({0, 0.5f});
-    _caretMark->SetPosition({_label->GetElement().LocalRect().X - _label->GetElement().LocalRect().X + before + 2, 0});
+    _caretMark->SetPosition({before + 2, 0});
 }
 
 void TextField::OnFrame() {
@@ -141,9 +141,20 @@ void DropDown::OnCreate() {
     Own(Clicked().Subscribe([this] { SetOpen(!_open); }));
 }
 
+void DropDown::OnDisable() {
+    Button::OnDisable();
+    // A list left open would stay on the screen when its screen goes. It is only hidden here, where the hierarchy is
+    // being walked, and goes back to its place at the next opening or with the drop-down.
+    if (_open) {
+        _open = false;
+        _list->SetActive(false);
+        GetWorld().Get<CanvasSystem>().OpenDropDown(nullptr);
+    }
+}
+
 void DropDown::OnDestroy() {
-    // The list may be lying under the canvas's root while it is open; it goes with the drop-down all the same.
-    if (_list && _open) _list->Destroy();
+    // A list that lies under the canvas's root goes with the drop-down all the same.
+    if (_list && _lifted) _list->Destroy();
 }
 
 void DropDown::SetOptions(std::vector<std::string> options) {
@@ -193,17 +204,23 @@ void DropDown::SetOpen(bool open) {
         }
         // Lifted to the top of its canvas, so that nothing drawn later covers it, and hung under the button.
         const Rect own = GetObject().Get<Element>().ScreenRect();
-        if (Object* root = canvas.CanvasRootOf(GetObject())) _list->SetParent(root, Keep::LocalPose);
+        if (Object* root = canvas.CanvasRootOf(GetObject())) {
+            _list->SetParent(root, Keep::LocalPose);
+            _lifted = true;
+        }
         _list->SetActive(true);
         canvas.LayOut();
         if (Element* element = _list->Find<Element>()) {
-            element->SetPivot({0.5f, 1});
-            element->PlaceAt({own.Center().x, own.Y});
+            // Where there is no room below, it opens upwards.
+            const bool below = own.Y >= element->Size().y;
+            element->SetPivot({0.5f, below ? 1.0f : 0.0f});
+            element->PlaceAt({own.Center().x, below ? own.Y : own.Max().y});
         }
         canvas.OpenDropDown(this);
     } else {
         _list->SetActive(false);
         _list->SetParent(_listParent, Keep::LocalPose);
+        _lifted = false;
         canvas.OpenDropDown(nullptr);
     }
 }

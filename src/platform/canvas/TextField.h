@@ -66,6 +66,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void MakeRows();
     void ShowCaption();
@@ -83,6 +84,8 @@ private:
     bool _open = false;
     std::vector<Object*> _rows;
     Object* _listParent = nullptr;
+    /// Whether the list lies under the canvas's root rather than under its own parent.
+    bool _lifted = false;
     Subscriptions _rowClicks;
 };
 

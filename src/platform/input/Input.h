@@ -13,7 +13,27 @@
 
 namespace Platform {
 
-enum class Key { A, D, S, W, Left, Right, Up, Down, Home, End, Space, Enter, Escape, Backspace, Delete, Count };
+enum class Key {
+    A,
+    D,
+    S,
+    V,
+    W,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Space,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    LeftControl,
+    LeftShift,
+    Count
+};
 
 /// One finger during one frame. A touch lasts at least two frames: it never begins and ends in the same one.
 struct Touch {

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Stage.h"
@@ -12,6 +13,8 @@ namespace Platform {
 namespace {
 
 constexpr int Samples = 4;
+/// How far a figure may reach from the point that it stands on.
+constexpr Vec3 FigureReach{2, 4, 2};
 
 }  // namespace
 
@@ -39,6 +42,15 @@ void Renderer::Draw(glm::ivec2 pixels) {
         std::exchange(baked, wanted) != wanted) {
         shots.SetScenery(stage.SolidScenery(), stage.CurrentLight());
     }
+
+    std::vector<Sight> sights;
+    for (const Camera* camera : stage.Cameras.Members()) {
+        if (camera->DrawsWorld() || (camera->Subject() && camera->Target())) sights.push_back(camera->CurrentSight());
+    }
+    _world.Get<AnimationSystem>().PoseSeen([&](Vec3 point) {
+        const Extent reach{point - FigureReach * Vec3(1, 0.5f, 1), point + FigureReach};
+        return std::ranges::any_of(sights, [&](const Sight& sight) { return sight.Sees(reach); });
+    });
 
     pictures.DropUnused();
     for (const Camera* camera : stage.Cameras.Members()) {

@@ -15,7 +15,12 @@ void Dye::Flash(const Color& color, float seconds) {
 
 Color Dye::CurrentFlash() const {
     const auto passed = static_cast<float>(Clock().Time() - _flashStart);
-    return _flash.WithAlpha(passed < _flashSeconds ? _flash.A * (1 - passed / _flashSeconds) : 0);
+    const float timed = passed < _flashSeconds ? _flash.A * (1 - passed / _flashSeconds) : 0;
+    return timed >= _clipFlash ? _flash.WithAlpha(timed) : Color{}.WithAlpha(_clipFlash);
+}
+
+void Dye::Animate(Channel channel, float value) {
+    (channel == Channel::Flash ? _clipFlash : _clipAlpha) = Clamp01(value);
 }
 
 void Shapes::ReadFrom(const Reader& in) {

@@ -5,21 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/AnimatedLook.h"
 #include "platform/render/Visual.h"
 
 namespace Platform {
 
 class Reader;
 
-/// Recolours all the `Shapes` on its object and below it: a model's variants, its tint and its hit flash.
-class Dye : public Component {
+/// Recolours all the `Shapes` on its object and below it: a model's variants, its tint and its hit flash. Clips on
+/// its object may fade it with `alpha` and light it up in white with `flash`.
+class Dye : public Component, public AnimatedLook {
 public:
-    const Color& Tint() const { return _tint; }
+    /// With the alpha that a clip gives it.
+    Color Tint() const { return _tint.WithAlpha(_tint.A * _clipAlpha); }
     void SetTint(const Color& tint) { _tint = tint; }
 
     /// Lights the model up in that colour, as strongly as its alpha, and fades back in game time.
     void Flash(const Color& color = {}, float seconds = 0.12f);
+    /// The stronger of the last flash and a clip's.
     Color CurrentFlash() const;
+
+    void Animate(Channel channel, float value) override;
 
     /// Palette colours to use in place of others.
     const std::map<std::string, std::string>& Swaps() const { return _swap; }
@@ -32,6 +38,8 @@ private:
     Color _flash;
     double _flashStart = 0;
     float _flashSeconds = 0;
+    float _clipAlpha = 1;
+    float _clipFlash = 0;
 
     FIELDS(Dye, (Component), _swap, _tint);
 };

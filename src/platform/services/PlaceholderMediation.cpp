@@ -1,5 +1,8 @@
 #include "platform/services/PlaceholderMediation.h"
 
+#include <cmath>
+
+#include "platform/canvas/Label.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
@@ -42,6 +45,12 @@ Routine PlaceholderMediation::Play(std::string placement) {
     if (screen) screen->Destroy();
     for (const AdEvent event : {AdEvent::Ended, AdEvent::Rewarded, AdEvent::Closed}) _events.Emit(event, placement);
     _isAvailable.Set(true);
+}
+
+void PlaceholderVideoCountdown::OnFrame() {
+    const int seconds = static_cast<int>(std::ceil(_mediation->SecondsLeft()));
+    if (!_seconds || seconds == std::exchange(_shown, seconds)) return;
+    _seconds->SetText(std::to_string(seconds));
 }
 
 }  // namespace Platform

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/reactive/Routine.h"
+#include "platform/scene/Component.h"
 #include "platform/services/AdMediation.h"
 
 namespace Platform {
 
+class Label;
 class World;
 
 /// Stands in for an advertising provider: every video is the template "PlaceholderVideo", and always pays out.
@@ -35,6 +37,25 @@ private:
     float _secondsLeft = 0;
     bool _isPaused = false;
     Subscriptions _videos;
+};
+
+}  // namespace Platform
+
+namespace Platform {
+
+/// Counts down the seconds of the placeholder's video on its screen.
+class PlaceholderVideoCountdown : public Component {
+public:
+    void Construct(PlaceholderMediation& mediation) { _mediation = &mediation; }
+
+    FIELDS(PlaceholderVideoCountdown, (Component), _seconds);
+
+private:
+    void OnFrame() override;
+
+    Label* _seconds = nullptr;
+    PlaceholderMediation* _mediation = nullptr;
+    int _shown = -1;
 };
 
 }  // namespace Platform

@@ -93,10 +93,19 @@ std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, int pad, float 
 
 }  // namespace
 
-std::pair<std::string, int> FindFace(std::string_view wanted, std::string_view family, std::string_view package) {
-    // A configuration of its own, let go at once, keeps the process's state untouched.
-    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+namespace {
+
+/// A configuration of its own, let go when done with, keeps the process's state untouched.
+using FontConfiguration = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
+FontConfiguration LoadConfiguration() {
+    FontConfiguration config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     if (!config) throw std::runtime_error("The font configuration cannot be read");
+    return config;
+}
+
+std::pair<std::string, int> FindFace(const FontConfiguration& config, std::string_view wanted, std::string_view family,
+                                     std::string_view package) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(wanted).c_str()));
     FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -121,6 +130,12 @@ std::pair<std::string, int> FindFace(std::string_view wanted, std::string_view f
     return found;
 }
 
+}  // namespace
+
+std::pair<std::string, int> FindFace(std::string_view wanted, std::string_view family, std::string_view package) {
+    return FindFace(LoadConfiguration(), wanted, family, package);
+}
+
 struct Fonts::Library {
     FT_Library Handle = nullptr;
     FT_Face Faces[3] = {};
@@ -135,8 +150,9 @@ struct Fonts::Library {
 
 Fonts::Fonts() : _library(std::make_unique<Library>()) {
     if (FT_Init_FreeType(&_library->Handle)) throw std::runtime_error("The font library does not start");
+    const FontConfiguration config = LoadConfiguration();
     for (int face = 0; face < 3; ++face) {
-        const auto [file, index] = FindFace(Wanted[face].Pattern, Wanted[face].Family, Wanted[face].Package);
+        const auto [file, index] = FindFace(config, Wanted[face].Pattern, Wanted[face].Family, Wanted[face].Package);
         if (FT_New_Face(_library->Handle, file.c_str(), index, &_library->Faces[face])) {
             throw std::runtime_error(
                 fmt::format("The font {} cannot be read: reinstall the Debian package {}", file, Wanted[face].Package));

@@ -27,6 +27,7 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_A: return Key::A;
         case SDL_SCANCODE_D: return Key::D;
         case SDL_SCANCODE_S: return Key::S;
+        case SDL_SCANCODE_V: return Key::V;
         case SDL_SCANCODE_W: return Key::W;
         case SDL_SCANCODE_LEFT: return Key::Left;
         case SDL_SCANCODE_RIGHT: return Key::Right;
@@ -41,8 +42,15 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_AC_BACK: return Key::Escape;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
         default: return std::nullopt;
     }
+}
+
+/// A finger on a touchpad moves the mouse, which says all there is to say; only one on the display is a touch.
+bool IsOnScreen(const SDL_TouchFingerEvent& finger) {
+    return SDL_GetTouchDeviceType(finger.touchId) == SDL_TOUCH_DEVICE_DIRECT;
 }
 
 /// Wayland finds its display through the user's runtime folder, unless it is given a full path.
@@ -98,6 +106,8 @@ Window::Window(const WindowSettings& settings) : _screenSize(settings.ScreenSize
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Where the system would otherwise blow up a window drawn at low resolution, it gets the real pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     // Without a display SDL falls back on a driver that shows nothing.
     if (const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -138,12 +148,20 @@ void Window::Pump(Input& input, Application& application) {
             case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setPaused(true);
+                // Some desktops minimise a window without taking its focus away first.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    setPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(false);
                 break;
-            case SDL_FINGERDOWN: input.Press(finger.fingerId, ToScreen({finger.x, finger.y})); break;
-            case SDL_FINGERMOTION: input.Move(finger.fingerId, ToScreen({finger.x, finger.y})); break;
-            case SDL_FINGERUP: input.Release(finger.fingerId, ToScreen({finger.x, finger.y})); break;
+            case SDL_FINGERDOWN:
+                if (IsOnScreen(finger)) input.Press(finger.fingerId, ToScreen({finger.x, finger.y}));
+                break;
+            case SDL_FINGERMOTION:
+                if (IsOnScreen(finger)) input.Move(finger.fingerId, ToScreen({finger.x, finger.y}));
+                break;
+            case SDL_FINGERUP:
+                if (IsOnScreen(finger)) input.Release(finger.fingerId, ToScreen({finger.x, finger.y}));
+                break;
             case SDL_MOUSEMOTION: input.Move(Input::Mouse, MouseToScreen(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)

@@ -145,16 +145,18 @@ void SoundSettingsController::Construct(Services::SoundVolumeService& soundVolum
 
 void SoundSettingsController::Bind() {
     Services::SoundVolumeService& volumes = *_soundVolumeService;
-    const auto follow = [this](ToggleController* toggle, const Property<float>& volume, const char* label,
-                               void (Services::SoundVolumeService::*set)(float)) {
-        if (!toggle) return;
-        Own(volume.Subscribe([toggle](float value) { toggle->SetValue(value > 0.5f, true); }));
-        toggle->SetLabel(label);
-        Own(toggle->IsOn().Subscribe([this, set](bool on) { (_soundVolumeService->*set)(on ? 1.0f : 0.0f); }));
-    };
-    follow(_sfxToggle, volumes.SfxVolume(), "Sound", &Services::SoundVolumeService::SetSfxVolume);
-    follow(_musicToggle, volumes.MusicVolume(), "Music", &Services::SoundVolumeService::SetMusicVolume);
-    follow(_ambienceToggle, volumes.AmbienceVolume(), "Ambient", &Services::SoundVolumeService::SetAmbienceVolume);
+    Follow(_sfxToggle, volumes.SfxVolume(), "Sound", &Services::SoundVolumeService::SetSfxVolume);
+    Follow(_musicToggle, volumes.MusicVolume(), "Music", &Services::SoundVolumeService::SetMusicVolume);
+    Follow(_ambienceToggle, volumes.AmbienceVolume(), "Ambient", &Services::SoundVolumeService::SetAmbienceVolume);
+}
+
+void SoundSettingsController::Follow(ToggleController* toggle, const Property<float>& volume, const char* label,
+                                     void (Services::SoundVolumeService::*set)(float)) {
+    if (!toggle) return;
+    Own(volume.Subscribe([toggle](float value) { toggle->SetValue(value > 0.5f, true); }));
+    toggle->SetLabel(label);
+    Services::SoundVolumeService* volumes = _soundVolumeService;
+    Own(toggle->IsOn().Subscribe([volumes, set](bool on) { (volumes->*set)(on ? 1.0f : 0.0f); }));
 }
 
 }  // namespace Game::UI::Forms

@@ -5,6 +5,8 @@
 
 #include "frame/GameConstants.h"
 #include "frame/messages/Messengers.h"
+#include "meta/ads/AdsShowRule.h"
+#include "meta/rules/RuleViews.h"
 #include "platform/canvas/Controls.h"
 #include "platform/canvas/Label.h"
 #include "ui/views/PooledViewBase.h"
@@ -40,10 +42,6 @@ struct InfoPopupViewData : IViewData {
     std::string Body;
     /// A `TextAlign` counted from 1; 0 keeps the template's.
     int BodyAlign = 0;
-};
-
-struct FullScreenTextMessageData : IViewData {
-    std::string Body;
 };
 
 /// An animated pooled view that keeps its close callback and calls it once, at the end of its hide.
@@ -100,13 +98,23 @@ private:
     InfoPopupViewData _data;
 };
 
-/// A short message on top of a popup: it fades in, stays two seconds, fades out and goes back to its pool.
-class TextMessageView final : public UiPooledViewBase {
+/// A short message on top of a popup: it fades in, stays two seconds, fades out and goes back to its pool. Rules
+/// that know it only by name show it with its data under the popup's holder; that comes to the same as `Set`.
+class TextMessageView final : public UiPooledViewBase, public IView, public IViewParameters<TextMessageViewData> {
 public:
     static constexpr float TimeShow = 0.2f, TimeStay = 2, TimeHide = 0.2f;
 
     /// Starts again from the beginning when called on a message still showing.
     void Set(const std::string& message);
+
+    std::string Holder() const override { return {}; }
+    void SetData(TextMessageViewData data) override { _data = std::move(data); }
+    const TextMessageViewData& Data() const override { return _data; }
+    void Show(std::function<void()>) override { Set(_data.Text); }
+    void Hide() override {
+        _showSequence.End();
+        ReturnToPool();
+    }
 
     FIELDS(TextMessageView, (UiPooledViewBase), _message);
 
@@ -115,6 +123,7 @@ private:
 
     Label* _message = nullptr;
     Subscription _showSequence;
+    TextMessageViewData _data;
 };
 
 /// A message over the whole screen that takes itself away, also while the game stands still.
@@ -192,6 +201,8 @@ public:
 
 private:
     void Bind();
+    void Follow(ToggleController* toggle, const Property<float>& volume, const char* label,
+                void (Services::SoundVolumeService::*set)(float));
 
     ToggleController* _musicToggle = nullptr;
     ToggleController* _sfxToggle = nullptr;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/ProjectInstaller.h"
@@ -17,10 +18,11 @@ struct Participant : IReset, IPlayerDataInitializer, IEverySecond, IApplicationP
     void Reset() override { Journal += Name + ".reset "; }
     void SavePlayerData(PlayerData& playerData) override {
         Journal += Name + ".save ";
-        playerData.SelectedHeroClassId += Name;
+        // A field that none of the game's own sections writes.
+        playerData.PolicyVersionAccepted = playerData.PolicyVersionAccepted * 10 + (Name == "a" ? 1 : 2);
     }
     void LoadPlayerData(const PlayerData& playerData) override {
-        Journal += Name + ".load(" + playerData.SelectedHeroClassId + ") ";
+        Journal += Name + ".load(" + std::to_string(playerData.PolicyVersionAccepted) + ") ";
     }
     void EverySecond() override { Journal += Name + ".second "; }
     void Paused(bool paused) override { Journal += Name + (paused ? ".away " : ".back "); }
@@ -50,8 +52,8 @@ struct Lifecycle : testing::Test {
         SceneInstaller::Journal = &journal;
         world.Types().Add<SceneInstaller>();
         world.LoadSceneJson(R"({"components": {"SceneInstaller": {}}})");
-        // The start-up load has handed out the profile; the test begins after it.
-        journal.clear();
+        // The game loads its profile as it starts, the built-in one here as the device has none, before any save.
+        EXPECT_THAT(std::exchange(journal, ""), testing::StartsWith("a.load(-1) b.load(-1) "));
         return true;
     }
 
@@ -63,15 +65,16 @@ struct Lifecycle : testing::Test {
 
 TEST_F(Lifecycle, CallsTheProjectsParticipantsInBindingOrderWithOneRecord) {
     PlayerData profile;
+    profile.PolicyVersionAccepted = 0;
     bus.RaiseEvent(ResetGameRequest());
     bus.RaiseEvent(SavePlayerData(&profile));
-    EXPECT_EQ(profile.SelectedHeroClassId, "ab");
+    EXPECT_EQ(profile.PolicyVersionAccepted, 12);
     bus.RaiseEvent(LoadPlayerData(&profile));
     bus.RaiseEvent(PlayerProfileLoaded());
     world.App().SetPaused(true);
     world.App().SetPaused(false);
     // Going to the background also saves the profile.
-    EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(ab) b.load(ab) a.loaded a.away a.save b.save a.back ");
+    EXPECT_EQ(journal, "a.reset b.reset a.save b.save a.load(12) b.load(12) a.loaded a.away a.save b.save a.back ");
 }
 
 TEST_F(Lifecycle, TicksEverySecondOfGameTimeOnly) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "frame/messages/BattleMessages.h"
+#include "frame/messages/GameMessages.h"
 #include "frame/registries/SoundVolumeService.h"
 #include "frame/sound/MusicPlayer.h"
 #include "frame/sound/SfxManager.h"
+#include "frame/sound/UiEventSounds.h"
 #include "frame/views/FrameViewTypes.h"
 #include "platform/assets/Assets.h"
 #include "platform/storage/KeyValueStore.h"
@@ -115,6 +118,19 @@ TEST_F(Sounds, APlaylistOfOneReplaysIt) {
     world.RunSeconds(2);
     EXPECT_TRUE(sfx.MusicSource()->IsPlaying());
     EXPECT_EQ(music.CurrentTrack(), Clip("coin"));
+}
+
+TEST_F(Sounds, InterfaceCommandsSoundTheirOwnClipAndAFinishedMissionOnlyOne) {
+    GameMessenger game;
+    UiMessenger ui;
+    UiEventSounds sounds(game, sfx, *world.GetAssets().Load<UiCommandSounds>("UiCommandSounds"), ui, world.Random());
+    game.RaiseEvent(LevelFinishedEvent(false));
+    EXPECT_EQ(Playing(Clip("victory")), 1);
+    EXPECT_EQ(Playing(Clip("defeat")), 0);
+    game.RaiseEvent(StartMissionRequest("Level_Outskirts_01"));
+    ui.RaiseEvent(MissionStarCountEvent());
+    EXPECT_EQ(Playing(Clip("start_mission")), 1);
+    EXPECT_EQ(Playing(Clip("star")), 1);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/ProjectInstaller.h"
 #include "frame/messages/GameMessages.h"
+#include "frame/views/ViewService.h"
 #include "meta/ads/AdsService.h"
+#include "meta/ads/AdsShowRule.h"
 #include "meta/ads/MediationAdsHandler.h"
+#include "platform/canvas/Label.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/PlaceholderMediation.h"
+#include "platform/window/Bitmap.h"
+#include "platform/window/Window.h"
 #include "support/platform/TestWorld.h"
 
 namespace Game {
@@ -159,6 +166,65 @@ TEST(MediationAdsHandler, AnswersWhenItCannotShowAndWhenAnotherShowTakesOver) {
     handler.ShowVideo(third.Success(), third.Failure(), "heroRevive");
     EXPECT_THAT(third.Heard, ElementsAre("failure"));
     EXPECT_THAT(mediation.Shown, ElementsAre("", "restoreHealth"));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// The shipped game asked for videos as its rules ask.
+TEST(ShowAdsRequest, PlaysThePlaceholderOrSaysThereIsNoVideo) {
+    Testing::TestWorld world;
+    Installers::ComposeProject(world, {});
+    ASSERT_TRUE(world.LoadScene("Menu"));
+    world.RunFrames(2);
+    GameMessenger& bus = world.ProjectScope().Get<GameMessenger>();
+    std::vector<std::string> heard;
+    Subscription watched = bus.Subscribe<AdVideoWatchedEvent>(
+        [&](const AdVideoWatchedEvent& event) { heard.push_back("watched " + event.Placement); });
+    Answers first, second;
+
+    bus.RaiseEvent(ShowAdsRequest(first.Success(), first.Failure(), AdType::RewardVideo, ""));
+    world.RunFrames(2);
+    EXPECT_TRUE(world.SceneRoot().FindNamed("PlaceholderVideo") || world.Root().FindNamed("PlaceholderVideo"));
+    // While one plays, no other is ready.
+    bus.RaiseEvent(ShowAdsRequest(second.Success(), second.Failure(), AdType::RewardVideo, "restoreHealth"));
+    EXPECT_THAT(second.Heard, ElementsAre("failure"));
+    EXPECT_TRUE(world.ProjectScope().Get<ViewService>().ViewActive<FullScreenTextMessageView>());
+
+    world.RunSeconds(3.2f);
+    EXPECT_THAT(first.Heard, ElementsAre("success"));
+    EXPECT_THAT(heard, ElementsAre("watched defaultVideo"));
+    // The menu has no holders for popups yet.
+    world.Logs.Take("no registred holder for id:popup");
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(PlaceholderVideo, SaysPlainlyWhatItIsAndCountsDown) {
+    const glm::ivec2 pixels(540, 1169);
+    Window window({.Title = "Video", .Size = pixels, .Offscreen = true});
+    Testing::TestWorld world;
+    Renderer renderer(world);
+    PlaceholderMediation& mediation = world.Get<PlaceholderMediation>();
+    mediation.Start({}, "rewardedvideo");
+    mediation.ShowRewardedVideo("debug");
+    world.RunSeconds(1.5f);
+
+    renderer.Draw(pixels);
+    const Bitmap picture = renderer.Capture();
+    WritePng(picture, std::filesystem::path(testing::TempDir()) / "PlaceholderVideo.png");
+    Object* seconds = world.Root().FindNamed("PlaceholderVideo/Seconds");
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ(seconds->Find<Label>()->Text(), "2");
+    const Vec4 tag = Vec4(picture.At(pixels.x - 40, pixels.y - 40)) / 255.0f;
+    EXPECT_GT(tag.r, 0.9f) << "the yellow tag in the corner";
 }
 
 }  // namespace

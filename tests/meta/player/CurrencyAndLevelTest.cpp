@@ -19,11 +19,13 @@ TEST(CurrencyService, NeverGoesBelowZeroNorPastTheLargestInt) {
     PlayerWorld player(LevelTable({0}));
     auto& currencies = player.Get<CurrencyService>();
 
-    EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gems), 0);
-    EXPECT_FALSE(currencies.TakeCurrency(CurrencyType::Gems, 0)) << "a currency never held cannot pay even 0";
+    // Nothing in the game watches a currency that was never held.
+    const CurrencyType unheld = CurrencyType::LegendaryChestKey;
+    EXPECT_EQ(currencies.GetCurrency(unheld), 0);
+    EXPECT_FALSE(currencies.TakeCurrency(unheld, 0)) << "a currency never held cannot pay even 0";
     int told = 0;
-    const Subscription counting = currencies.GetCurrencyAsObservable(CurrencyType::Gems).Subscribe([&] { ++told; });
-    EXPECT_TRUE(currencies.TakeCurrency(CurrencyType::Gems, 0));
+    const Subscription counting = currencies.GetCurrencyAsObservable(unheld).Subscribe([&] { ++told; });
+    EXPECT_TRUE(currencies.TakeCurrency(unheld, 0));
 
     currencies.AddCurrency(CurrencyType::Gold, 20);
     currencies.AddCurrency(CurrencyType::Gold, -5);
@@ -34,29 +36,28 @@ TEST(CurrencyService, NeverGoesBelowZeroNorPastTheLargestInt) {
     EXPECT_TRUE(currencies.TakeCurrency(CurrencyType::Gold, 20));
     EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gold), 0);
 
-    currencies.SetCurrency(CurrencyType::Gems, std::numeric_limits<int>::max() - 1);
-    currencies.AddCurrency(CurrencyType::Gems, 5);
-    EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gems), std::numeric_limits<int>::max());
+    currencies.SetCurrency(unheld, std::numeric_limits<int>::max() - 1);
+    currencies.AddCurrency(unheld, 5);
+    EXPECT_EQ(currencies.GetCurrency(unheld), std::numeric_limits<int>::max());
     EXPECT_EQ(told, 4) << "the present amount, then every set, a take of 0 too";
 }
 
 TEST(CurrencyService, LoadsOverWhatItHoldsAndResetsToZero) {
     PlayerWorld player(LevelTable({0}));
     auto& currencies = player.Get<CurrencyService>();
-    currencies.AddCurrency(CurrencyType::Gems, 7);
+    currencies.SetCurrency(CurrencyType::EpicChestKey, 7);
     PlayerData profile;
     profile.CurrencyEntries = {{CurrencyType::Gold, 50}, {CurrencyType::Scrap, -30}};
     currencies.LoadPlayerData(profile);
 
-    EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gems), 7);
+    EXPECT_EQ(currencies.GetCurrency(CurrencyType::EpicChestKey), 7) << "a currency the profile does not list";
     EXPECT_EQ(currencies.GetCurrency(CurrencyType::Gold), 50);
     EXPECT_EQ(currencies.GetCurrency(CurrencyType::Scrap), 0) << "a stored negative amount";
 
     currencies.Reset();
     const PlayerData saved = player.Save();
-    ASSERT_EQ(saved.CurrencyEntries.size(), 5u) << "XP and energy are watched from the start";
-    for (const CurrencyEntry& entry : saved.CurrencyEntries) EXPECT_EQ(entry.Value, 0);
-    EXPECT_EQ(saved.CurrencyEntries[2].CurrencyType, CurrencyType::Gems) << "in the order first held";
+    for (const CurrencyEntry& entry : saved.CurrencyEntries) EXPECT_EQ(entry.Value, 0) << EnumName(entry.CurrencyType);
+    EXPECT_TRUE(std::ranges::count(saved.CurrencyEntries, CurrencyType::EpicChestKey, &CurrencyEntry::CurrencyType));
 }
 
 TEST(PlayerLevelService, FollowsExperienceAgainstTheThresholds) {
@@ -95,7 +96,8 @@ TEST(PlayerLevelService, RemembersTheRewardedLevelsAcrossARestart) {
 
 TEST(PlayerLevelService, WarnsOfAMissingTable) {
     PlayerWorld player(std::make_shared<GameConfig>());
-    EXPECT_GE(player.World().Logs.Take("zero player level config"), 1);
+    player.Get<CurrencyService>().AddCurrency(CurrencyType::XP, 5);
+    EXPECT_EQ(player.World().Logs.Take("zero player level config"), 1);
     EXPECT_EQ(player.Get<PlayerLevelService>().CurrentPlayerLevel().Value(), -1);
 }
 

@@ -91,12 +91,12 @@ TEST(ItemsService, WritesAnEmptyInventoryAndKeepsItemsItCannotRead) {
     player.Load(profile);
     EXPECT_EQ(player.World().Logs.Take("No config for id:Rifle_9 of saved item. skipping add"), 1);
     player.World().Logs.Take("Rifle_9");
-    ASSERT_EQ(items.ItemsList().size(), 1u) << "an id is read once";
+    ASSERT_EQ(items.ItemsList().size(), 2u) << "the saved one, read once, and the first hero's default weapon";
 
     items.RemoveItem(items.GetItemById("a"));
     const PlayerData saved = player.Save();
-    ASSERT_EQ(saved.ItemsData.size(), 1u);
-    EXPECT_EQ(std::tie(saved.ItemsData[0].Id, saved.ItemsData[0].ConfigId), std::tuple("b", "Rifle_9"))
+    ASSERT_EQ(saved.ItemsData.size(), 2u);
+    EXPECT_EQ(std::tie(saved.ItemsData[1].Id, saved.ItemsData[1].ConfigId), std::tuple("b", "Rifle_9"))
         << "the unknown item goes back as it came";
 }
 

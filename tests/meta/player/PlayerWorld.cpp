@@ -1,15 +1,10 @@
 #include "PlayerWorld.h"
 
 #include "app/ProjectInstaller.h"
+#include "frame/state/GameStateService.h"
 #include "meta/config/BuiltInConfig.h"
-#include "meta/player/TestGamePlayService.h"
-#include "meta/rules/EnergyRestoreRule.h"
-#include "meta/rules/ShopPurchaseRule.h"
-#include "meta/rules/UpdateMissionsStatusRule.h"
-#include "meta/sheets/SheetImporter.h"
-#include "meta/storage/PrefsStorageHandler.h"
-#include "platform/storage/KeyValueStore.h"
-#include "platform/web/WebClient.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "meta/storage/AssetStorageHandler.h"
 
 namespace Game::Testing {
 
@@ -18,63 +13,39 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
         _ownWorld = std::make_unique<::Testing::TestWorld>();
         _world = _ownWorld.get();
     }
-    _builtIn.Data = std::move(config);
-    _asset = std::make_unique<AssetStorageHandler<GameConfig>>(_builtIn);
-    _prefs = std::make_unique<PrefsStorageHandler<GameConfig>>(_world->Get<KeyValueStore>(), nullptr);
-    _importer =
-        std::make_unique<GoogleImporterStorageHandler>(_sheets, _world->Get<WebClient>(), _world->GetScheduler());
-    _configs = std::make_unique<GameConfigService>(*_asset, *_prefs, *_importer, *_world);
-    _configs->LoadConfig(false);
-
+    // Videos come from outside the game: this stand-in is found before the project's own.
+    _world->Systems().Share(static_cast<IAdMediation&>(_ads));
     Installers::ComposeProject(*_world, {});
-    _scope = std::make_unique<Scope>(_world->GetScheduler(), &_world->ProjectScope());
-    _scope->Share(*_configs);
-    _scope->Share(static_cast<const Ads::IAdsHandler&>(_ads));
-    _scope->Add<TestGamePlayService>().Eager();
-    _scope->Add<CurrencyService>().Eager();
-    _scope->Add<PendingEventsService>().Eager();
-    _scope->Add<MissionService>().Eager();
-    _scope->Add<BattleSessionService>().Eager();
-    _scope->Add<PlayerLevelService>().Eager();
-    _scope->Add<ChestService>().Eager();
-    _scope->Add<ItemsService>().Eager();
-    _scope->Add<HeroService>().Eager();
-    _scope->Add<EnergyService>().Eager();
-    _scope->Add<UpdateMissionsStatusRule>().Eager();
-    _scope->Add<EnergyRestoreRule>().Eager();
-    _scope->Add<ShopPurchaseRule>().Eager();
-    _scope->Start();
+    if (config) {
+        Get<AssetStorageHandler<GameConfig>>().SetData(std::move(config));
+        Configs().LoadConfig(true);
+    }
 }
 
-PlayerWorld::~PlayerWorld() = default;
+PlayerWorld::~PlayerWorld() {
+    // The views' own templates come with the screens; until then the pool says which it lacks.
+    _world->Logs.Take("No template \"");
+}
 
 ::Testing::ManualWallClock& PlayerWorld::Wall() {
     return static_cast<::Testing::ManualWallClock&>(*_world->Settings().Wall);
 }
 
-// In the order in which the game's lifecycle calls them.
 PlayerData PlayerWorld::Save() {
     PlayerData profile;
-    Get<PendingEventsService>().SavePlayerData(profile);
-    Get<TestGamePlayService>().SavePlayerData(profile);
-    Get<CurrencyService>().SavePlayerData(profile);
-    Get<MissionService>().SavePlayerData(profile);
-    Get<PlayerLevelService>().SavePlayerData(profile);
-    Get<ItemsService>().SavePlayerData(profile);
-    Get<HeroService>().SavePlayerData(profile);
-    Get<EnergyService>().SavePlayerData(profile);
+    Bus().RaiseEvent(SavePlayerData(&profile));
     return profile;
 }
 
 void PlayerWorld::Load(const PlayerData& profile) {
-    Get<PendingEventsService>().LoadPlayerData(profile);
-    Get<TestGamePlayService>().LoadPlayerData(profile);
-    Get<CurrencyService>().LoadPlayerData(profile);
-    Get<MissionService>().LoadPlayerData(profile);
-    Get<PlayerLevelService>().LoadPlayerData(profile);
-    Get<ItemsService>().LoadPlayerData(profile);
-    Get<HeroService>().LoadPlayerData(profile);
-    Get<EnergyService>().LoadPlayerData(profile);
+    PlayerData loaded = profile;
+    Bus().RaiseEvent(LoadPlayerData(&loaded));
+    Get<PlayerProfileService>().SetPlayerDataLoaded();
+    Get<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
+}
+
+void PlayerWorld::LoadDefault() {
+    Load(*_world->GetAssets().Load<PlayerData>("DefaultProfile"));
 }
 
 std::shared_ptr<GameConfig> ShippedConfig(::Testing::TestWorld& world) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "meta/ads/AdsService.h"
+#include "frame/messages/GameMessages.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/ChestService.h"
@@ -13,8 +13,7 @@
 #include "meta/player/MissionService.h"
 #include "meta/player/PendingEventsService.h"
 #include "meta/player/PlayerLevelService.h"
-#include "meta/sheets/SheetImporter.h"
-#include "meta/storage/AssetStorageHandler.h"
+#include "platform/services/AdMediation.h"
 #include "records/GameConfig.h"
 #include "records/PlayerData.h"
 #include "support/platform/TestWorld.h"
@@ -22,49 +21,52 @@
 namespace Game::Testing {
 
 /// Videos from outside: whether one is ready is up to the test, and none is ever shown.
-class FakeAds : public Ads::IAdsHandler {
+class FakeAds : public IAdMediation {
 public:
-    void Init() override {}
-    void ShowVideo(Ads::AdCallback, Ads::AdCallback, const std::string&) override {}
-    std::string GetAdId() const override { return "test"; }
+    void Start(const std::string&, const std::string&) override {}
+    void ValidateIntegration() override {}
+    void SetApplicationPaused(bool) override {}
+    std::string AdvertiserId() const override { return "test"; }
     const Property<bool>& RewardedVideoAvailable() const override { return VideoReady; }
-    const Property<bool>& InterstitialAvailable() const override { return VideoReady; }
+    void ShowRewardedVideo(const std::string&) override {}
+    const Stream<AdEvent, std::string>& Events() const override { return _events; }
 
     Property<bool> VideoReady{true};
+
+private:
+    Stream<AdEvent, std::string> _events;
 };
 
-/// The player-state services over a configuration of the test's choosing, composed by a scope of their own. A
-/// profile saved from one can be loaded into a fresh one, as after a restart.
+/// The composed game over a configuration of the test's choosing, with the shipped one by default. A profile saved
+/// from one can be loaded into a fresh one, as after a restart.
 class PlayerWorld {
 public:
-    explicit PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorld* world = nullptr);
+    /// Without a world it makes one of its own.
+    explicit PlayerWorld(std::shared_ptr<GameConfig> config = nullptr, ::Testing::TestWorld* world = nullptr);
     ~PlayerWorld();
 
     template <class T>
     T& Get() {
-        return _scope->Get<T>();
+        return _world->ProjectScope().Get<T>();
     }
 
+    /// Every section writes itself, as the profile's save has them do.
     PlayerData Save();
+    /// Every section reads it, then the game counts as loaded and playing.
     void Load(const PlayerData& profile);
+    /// As a new player starts.
+    void LoadDefault();
 
     ::Testing::TestWorld& World() { return *_world; }
     ::Testing::ManualWallClock& Wall();
-    GameConfigService& Configs() { return *_configs; }
+    GameConfigService& Configs() { return Get<GameConfigService>(); }
     FakeAds& Ads() { return _ads; }
     GameMessenger& Bus() { return Get<GameMessenger>(); }
 
 private:
     std::unique_ptr<::Testing::TestWorld> _ownWorld;
     ::Testing::TestWorld* _world;
-    Settings::ConfigBase<GameConfig> _builtIn;
-    std::unique_ptr<AssetStorageHandler<GameConfig>> _asset;
-    std::unique_ptr<PrefsStorageHandler<GameConfig>> _prefs;
-    GoogleImporter::GoogleSheetsContainer _sheets;
-    std::unique_ptr<GoogleImporterStorageHandler> _importer;
-    std::unique_ptr<GameConfigService> _configs;
     FakeAds _ads;
-    std::unique_ptr<Scope> _scope;
 };
 
 /// The configuration under `assets/config`.

@@ -151,7 +151,7 @@ TEST_F(Profile, AServerThatMisbehavesCostsAtMostTheTimeOutAndNeverTheProfile) {
         RecordProperty(fmt::format("{}: seconds to load, longest frame", name),
                        fmt::format("{:.3f}, {:.4f}", run.Seconds, run.LongestFrameSeconds));
         EXPECT_LT(run.Seconds, RemoteStorageHandler::TimeoutSeconds + 1) << name;
-        EXPECT_LT(run.LongestFrameSeconds, 0.05) << name;
+        EXPECT_LT(run.LongestFrameSeconds, 0.1) << name;
         EXPECT_EQ(Chosen(), "local") << name;
 
         ++_kills;

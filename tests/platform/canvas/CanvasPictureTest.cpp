@@ -28,9 +28,10 @@ TEST(CanvasPicture, ThePopupDrawsInAFewCallsWithItsColoursInPlace) {
     WritePng(picture, file);
     RecordProperty("picture", file.string());
     RecordProperty("drawCalls", static_cast<int>(calls));
-    // Without a camera, all that is drawn is the canvas: panels, sprites and text share one batch.
+    // Without a camera, all that is drawn is the canvas: a batch for each kind of quad, and a few more where text
+    // and sprites lie over boxes drawn after others.
     EXPECT_EQ(calls, static_cast<long long>(world.Get<CanvasSystem>().Drawing().Batches().size()));
-    EXPECT_EQ(calls, 1);
+    EXPECT_LE(calls, 8);
 
     const auto at = [&](Vec2 screenPoint) {
         const glm::ivec2 texel(screenPoint * Vec2(pixels) / world.Settings().ScreenSize);

@@ -1,46 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "platform/canvas/CanvasSystem.h"
+#include "platform/canvas/CanvasFixture.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/ScrollView.h"
-#include "platform/input/Input.h"
 #include "platform/render/Picture.h"
 #include "support/platform/Allocations.h"
-#include "support/platform/TestWorld.h"
 
 namespace Platform {
 namespace {
 
-class CanvasTest : public testing::Test {
+class CanvasTest : public CanvasFixture {
 protected:
-    /// A canvas with the given children, laid out once.
-    Object& Show(const std::string& children) {
-        Object& root =
-            world.SpawnJson(R"({"components": {"Canvas": {}, "Element": {}}, "children": [)" + children + "]}");
-        world.RunFrames();
-        return root;
-    }
-    void Tap(Vec2 point) {
-        Press(point);
-        Release(point);
-    }
-    void Press(Vec2 point) {
-        input.Press(Input::Mouse, point);
-        world.RunFrames();
-    }
-    void Drag(Vec2 to, int frames = 1) {
-        input.Move(Input::Mouse, to);
-        world.RunFrames(frames);
-    }
-    void Release(Vec2 point) {
-        input.Release(Input::Mouse, point);
-        world.RunFrames(2);
-    }
     Element& ElementOf(Object& root, std::string_view name) { return root.FindNamed(name)->Get<Element>(); }
-
-    Testing::TestWorld world;
-    Input& input = world.Get<Input>();
-    CanvasSystem& canvas = world.Get<CanvasSystem>();
 };
 
 TEST_F(CanvasTest, AnchorsPivotsAndSizesPlaceElementsOnTheScreen) {
@@ -88,6 +59,21 @@ TEST_F(CanvasTest, StacksLineUpTheirChildrenAndFittingSizesToContent) {
     EXPECT_EQ(rect("D"), (Rect{300, 10, 200, 80}));
 }
 
+TEST_F(CanvasTest, FittingMakesRoomForAWrappedTextBelow) {
+    const std::string text = "A long text that wraps over a good many lines in a narrow box, as texts in popups do.";
+    Object& root = Show(R"({"name": "Page", "components": {
+        "Element": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "size": [400, 0]}, "FitToContent": {}},
+        "children": [{"name": "Text", "components": {"Element": {"anchorMin": 0, "anchorMax": 1, "size": [-40, -20]},
+                                                     "Label": {"size": 40, "text": ")" +
+                        text + R"("}}}]})");
+    world.RunFrames();
+    const Label& label = root.FindNamed("Text")->Get<Label>();
+    const Vec2 wrapped = root.FindNamed("Text")->Get<Label>().Laid().Extent();
+    EXPECT_GT(label.Laid().LineCount(), 3);
+    EXPECT_TRUE(label.Laid().Fits());
+    EXPECT_NEAR(ElementOf(root, "Page").Size().y, wrapped.y + 20, 1);
+}
+
 TEST_F(CanvasTest, ButtonsClickWhenReleasedOnThemAndThroughAlphaZero) {
     Object& root = Show(R"(
         {"name": "Faded", "components": {"Element": {"size": 400}, "Group": {"alpha": 0}},
@@ -122,10 +108,12 @@ TEST_F(CanvasTest, ButtonsClickWhenReleasedOnThemAndThroughAlphaZero) {
     EXPECT_FALSE(canvas.IsOverElement({100, 100}));
 }
 
-TEST_F(CanvasTest, PicturesTakeTouchesOnlyWhereTheirTexelsAreOpaque) {
+TEST_F(CanvasTest, PicturesAndSpritesTakeTouchesOnlyWhereTheirTexelsAreOpaque) {
     Object& root = Show(R"(
         {"name": "Under", "components": {"Element": {"size": 1000}, "Image": {}, "Button": {}}},
-        {"name": "Mask", "components": {"Element": {"size": 1000}, "Image": {"hitAlpha": 1}}})");
+        {"name": "Mask", "components": {"Element": {"size": 1000}, "Image": {"hitAlpha": 1}}},
+        {"name": "Ring", "components": {"Element": {"position": [0, 800], "size": 256},
+                                        "Image": {"sprite": "glow_ring", "hitAlpha": 0.5}}})");
     auto picture = std::make_shared<Picture>(glm::ivec2(10, 10));
     Bitmap& texels = picture->Edit();
     for (Texel& texel : texels.Texels) texel = Texel(0, 0, 0, 255);
@@ -136,6 +124,36 @@ TEST_F(CanvasTest, PicturesTakeTouchesOnlyWhereTheirTexelsAreOpaque) {
     EXPECT_EQ(&canvas.GraphicAt({540, 1169})->GetObject(), root.FindNamed("Under"));
     EXPECT_EQ(&canvas.GraphicAt({100, 700})->GetObject(), root.FindNamed("Mask"));
     EXPECT_EQ(canvas.GraphicAt({20, 1169}), nullptr);
+
+    // The ring takes touches on its band and lets those in its hollow middle through.
+    const SpriteFrame& ring = canvas.GetSprites().Frame("glow_ring");
+    float band = 0;
+    while (band < 0.5f && canvas.GetSprites().AlphaAt(ring, {0.5f, 0.5f + band}) < 0.5f) band += 0.01f;
+    ASSERT_LT(band, 0.5f);
+    EXPECT_EQ(canvas.GraphicAt({540, 1969}), nullptr);
+    EXPECT_EQ(&canvas.GraphicAt({540, 1969 + (band + 0.02f) * 256})->GetObject(), root.FindNamed("Ring"));
+}
+
+TEST_F(CanvasTest, LaterCanvasesDrawOnTopAndTakeTouchesFirst) {
+    Object& low =
+        world.SpawnJson(R"({"components": {"Canvas": {"order": 5}, "Element": {}, "Image": {"tint": "#f00"}}})");
+    Object& high =
+        world.SpawnJson(R"({"components": {"Canvas": {"order": 9}, "Element": {}, "Image": {"tint": "#00f"}}})");
+    Object& middle =
+        world.SpawnJson(R"({"components": {"Canvas": {"order": 5}, "Element": {}, "Image": {"tint": "#0f0"}}})");
+    world.RunFrames();
+    EXPECT_EQ(&canvas.GraphicAt({10, 10})->GetObject(), &high);
+    const auto& vertices = canvas.Drawing().Vertices();
+    ASSERT_EQ(vertices.size(), 12u);
+    EXPECT_EQ(vertices[0].Tint, Texel(255, 0, 0, 255));  // Equal orders keep the order of coming.
+    EXPECT_EQ(vertices[4].Tint, Texel(0, 255, 0, 255));
+    EXPECT_EQ(vertices[8].Tint, Texel(0, 0, 255, 255));
+    high.SetActive(false);
+    world.RunFrames();
+    EXPECT_EQ(&canvas.GraphicAt({10, 10})->GetObject(), &middle);
+    middle.SetActive(false);
+    world.RunFrames();
+    EXPECT_EQ(&canvas.GraphicAt({10, 10})->GetObject(), &low);
 }
 
 TEST_F(CanvasTest, ClipsCutDrawingAndTouches) {
@@ -194,6 +212,14 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     Release({540, 1100});
     world.RunSeconds(0.5f);
     EXPECT_EQ(content.Position().y, 0);
+
+    // A turn of the wheel towards the player scrolls down by a step; beside the list it does nothing.
+    input.TurnWheel({540, 1169}, -1);
+    world.RunFrames();
+    EXPECT_EQ(content.Position().y, 120);
+    input.TurnWheel({100, 100}, -1);
+    world.RunFrames();
+    EXPECT_EQ(content.Position().y, 120);
 }
 
 TEST_F(CanvasTest, SpritesSliceIntoNineAndFillByAShare) {
@@ -235,6 +261,32 @@ TEST_F(CanvasTest, SpritesSliceIntoNineAndFillByAShare) {
     EXPECT_NEAR(fan[fanSize - 1].Position.x, 540, 1e-3);
     EXPECT_NEAR(fan[fanSize - 1].Position.y, 1119, 1e-3);
     for (std::size_t index = 1; index < fanSize; ++index) EXPECT_GE(fan[index].Position.x, 540 - 1e-3);
+}
+
+TEST_F(CanvasTest, QuadsJoinAnEarlierBatchOfTheirKindOnlyWhenNothingSinceCoversThem) {
+    const auto shades = [&] {
+        std::string listed;
+        for (const CanvasBatch& batch : canvas.Drawing().Batches()) listed += "PGB"[static_cast<int>(batch.Shade)];
+        return listed;
+    };
+    Object& root = Show(R"(
+        {"name": "Left", "components": {"Element": {"position": [-300, 0], "size": 200}, "Image": {}}},
+        {"name": "Text", "components": {"Element": {"position": [-300, 0], "size": 200}, "Label": {"text": "Go"}}},
+        {"name": "Right", "components": {"Element": {"position": [300, 0], "size": 200}, "Image": {}}},
+        {"name": "Over", "active": false, "components": {"Element": {"position": [-300, 0], "size": 50},
+                                                          "Image": {}}})");
+    EXPECT_EQ(shades(), "BG");
+    const CanvasBatch& boxes = canvas.Drawing().Batches()[0];
+    EXPECT_EQ(boxes.IndexCount, 12u);
+
+    // A box over the text must come after it.
+    root.FindNamed("Over")->SetActive(true);
+    world.RunFrames();
+    EXPECT_EQ(shades(), "BGB");
+    const auto& batches = canvas.Drawing().Batches();
+    const auto& indices = canvas.Drawing().Indices();
+    const CanvasVertex& last = canvas.Drawing().Vertices()[indices[batches[2].FirstIndex]];
+    EXPECT_NEAR(last.Position.x, 540 - 300 - 25 - 1, 0.01);
 }
 
 TEST_F(CanvasTest, LayingOutAndDrawingAWarmCanvasAllocatesNothing) {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/canvas/CanvasSystem.h"
-#include "platform/input/Input.h"
-#include "support/platform/TestWorld.h"
+#include "platform/canvas/CanvasFixture.h"
 
 namespace Platform {
 namespace {
@@ -10,21 +8,8 @@ namespace {
 using testing::ElementsAre;
 
 /// The shipped controls on a canvas, driven by a finger and a keyboard.
-class ControlsTest : public testing::Test {
+class ControlsTest : public CanvasFixture {
 protected:
-    Object& Show(const std::string& children) {
-        Object& root =
-            world.SpawnJson(R"({"components": {"Canvas": {}, "Element": {}}, "children": [)" + children + "]}");
-        world.RunFrames();
-        return root;
-    }
-    void Tap(Vec2 point) {
-        input.Press(Input::Mouse, point);
-        world.RunFrames();
-        input.Release(Input::Mouse, point);
-        world.RunFrames(2);
-    }
-    void Tap(Object& object) { Tap(object.Get<Element>().ScreenRect().Center()); }
     void Type(std::initializer_list<std::variant<std::string, Key>> strokes) {
         for (const auto& stroke : strokes) {
             if (const auto* text = std::get_if<std::string>(&stroke)) {
@@ -36,10 +21,6 @@ protected:
         }
         world.RunFrames(2);
     }
-
-    Testing::TestWorld world;
-    Input& input = world.Get<Input>();
-    CanvasSystem& canvas = world.Get<CanvasSystem>();
 };
 
 TEST_F(ControlsTest, ADropDownOpensUnderItselfPicksATappedRowAndClosesOnATapElsewhere) {
@@ -93,6 +74,24 @@ TEST_F(ControlsTest, ADropDownOpensUnderItselfPicksATappedRowAndClosesOnATapElse
     EXPECT_EQ(caption(), "Saw");
     Tap(dropDown.GetObject());
     EXPECT_EQ(content.ChildCount(), 1u);
+
+    // Near the bottom of the screen it opens upwards.
+    Tap(dropDown.GetObject());
+    dropDown.GetObject().Get<Element>().SetPosition({0, -1000});
+    world.RunFrames();
+    Tap(dropDown.GetObject());
+    ASSERT_TRUE(dropDown.IsOpen());
+    EXPECT_NEAR(list.Get<Element>().ScreenRect().Y, dropDown.GetObject().Get<Element>().ScreenRect().Max().y, 0.5f);
+
+    // A screen that goes away while its list is open takes the list along.
+    dropDown.GetObject().SetActive(false);
+    world.RunFrames();
+    EXPECT_FALSE(list.IsActive());
+    EXPECT_FALSE(dropDown.IsOpen());
+    const Handle<Object> lifted(&list);
+    dropDown.GetObject().Destroy();
+    world.RunFrames();
+    EXPECT_FALSE(lifted);
 }
 
 TEST_F(ControlsTest, ATextFieldTakesTypingWhileFocusedAndSubmitsOnEnter) {
@@ -117,7 +116,14 @@ TEST_F(ControlsTest, ATextFieldTakesTypingWhileFocusedAndSubmitsOnEnter) {
     Type({std::string("Жук"), Key::Backspace, std::string("к"), Key::Home, std::string("<b>"), Key::End});
     EXPECT_EQ(field.Text(), "<b>Жук");
     EXPECT_EQ(root.FindNamed("Name/Text")->Get<Label>().Laid().Glyphs().size(), 6u);  // Tags show as typed.
-    Type({std::string("12345"), Key::Left, Key::Delete});
+    // The caret stands after what lies before it.
+    Type({Key::Left});
+    world.RunFrames();
+    Label& text = root.FindNamed("Name/Text")->Get<Label>();
+    const float before = text.MeasureText(canvas, "<b>Жу").x;
+    EXPECT_NEAR(root.FindNamed("Name/Text/Caret")->Get<Element>().ScreenRect().Center().x,
+                text.GetElement().ScreenRect().X + before + 2, 0.5f);
+    Type({Key::End, std::string("12345"), Key::Left, Key::Delete});
     EXPECT_EQ(field.Text(), "<b>Жук1");  // At most 8 characters, and Delete takes the one after the caret.
     Type({Key::Enter});
     EXPECT_THAT(submitted, ElementsAre("<b>Жук1"));

@@ -31,9 +31,8 @@ void main() {
 }
 )";
 
-const char* const Fragment = R"(
+const char* const Inputs = R"(
 uniform sampler2D picture;
-uniform sampler2D glyphs;
 uniform float spread;
 in vec2 vUv;
 in vec4 vTint;
@@ -41,29 +40,36 @@ in vec4 vEdge;
 flat in vec4 vShape;
 flat in float vKind;
 out vec4 color;
+)";
+
+const char* const PictureFragment = R"(
 void main() {
-    if (vKind < 0.5) {
-        color = texture(picture, vUv) * vTint;
-    } else if (vKind < 1.5) {
-        // Distance to the glyph's outline in sheet texels, positive inside.
-        float inside = (texture(glyphs, vUv).r - 0.5) * 2.0 * spread;
-        float smoothing = max(fwidth(inside) * 0.75, 0.02);
-        float fill = smoothstep(-smoothing, smoothing, inside);
-        float outline = vShape.x > 0.0 ? smoothstep(-smoothing, smoothing, inside + vShape.x) : 0.0;
-        color = vTint * fill + vEdge * (outline - outline * fill);
-    } else {
-        // A box with rounded corners: its distance to the rim, negative inside.
-        vec2 half_ = vShape.xy;
-        float radius = vShape.z;
-        vec2 beyond = abs(vUv) - half_ + radius;
-        float distance = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
-        float smoothing = max(fwidth(distance), 0.001);
-        float blur = max(vShape.w, smoothing);
-        float cover = 1.0 - smoothstep(-blur * 0.5, blur * 0.5, distance);
-        vec4 fill = vTint;
-        if (vKind > 2.5) fill = mix(vTint, vEdge, clamp(length(vUv / half_), 0.0, 1.0));
-        color = fill * cover;
-    }
+    color = texture(picture, vUv) * vTint;
+}
+)";
+
+const char* const GlyphFragment = R"(
+void main() {
+    // Distance to the glyph's outline in sheet texels, positive inside.
+    float inside = (texture(picture, vUv).r - 0.5) * 2.0 * spread;
+    float smoothing = max(fwidth(inside) * 0.75, 0.02);
+    float fill = smoothstep(-smoothing, smoothing, inside);
+    float outline = vShape.x > 0.0 ? smoothstep(-smoothing, smoothing, inside + vShape.x) : 0.0;
+    color = vTint * fill + vEdge * (outline - outline * fill);
+}
+)";
+
+const char* const BoxFragment = R"(
+void main() {
+    // Distance to the rim of a box with rounded corners, negative inside.
+    vec2 half_ = vShape.xy;
+    float radius = vShape.z;
+    vec2 beyond = abs(vUv) - half_ + radius;
+    float distance = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+    float blur = max(vShape.w, max(fwidth(distance), 0.001));
+    float cover = 1.0 - smoothstep(-blur * 0.5, blur * 0.5, distance);
+    vec4 fill = vKind > 2.5 ? mix(vTint, vEdge, clamp(length(vUv / half_), 0.0, 1.0)) : vTint;
+    color = fill * cover;
 }
 )";
 
@@ -83,7 +89,9 @@ void Refresh(std::unique_ptr<Gl::Texture>& texture, int& shownRevision, int revi
 }  // namespace
 
 CanvasPainter::CanvasPainter()
-    : _program(Vertex, Fragment),
+    : _pictures(Vertex, std::string(Inputs) + PictureFragment),
+      _glyphs(Vertex, std::string(Inputs) + GlyphFragment),
+      _boxes(Vertex, std::string(Inputs) + BoxFragment),
       _geometry(sizeof(CanvasVertex), {{Gl::Attribute::Float, 2, offsetof(CanvasVertex, Position)},
                                        {Gl::Attribute::Float, 2, offsetof(CanvasVertex, Uv)},
                                        {Gl::Attribute::UnitByte, 4, offsetof(CanvasVertex, Tint)},
@@ -104,27 +112,32 @@ void CanvasPainter::Paint(const CanvasDrawing& drawing, const Sprites& sprites, 
     if (fonts) {
         const GlyphSheet& sheet = fonts->Sheet();
         // The glyph sheet is not mipmapped: distances stay exact at every size the canvas uses.
-        if (!_glyphs.Texture || _glyphs.Revision != sheet.Revision) {
-            if (!_glyphs.Texture) {
-                _glyphs.Texture = std::make_unique<Gl::Texture>(glm::ivec2(GlyphSheet::Side), sheet.Texels.data(),
+        if (!_glyphSheet.Texture) {
+            _glyphSheet.Texture = std::make_unique<Gl::Texture>(glm::ivec2(GlyphSheet::Side), sheet.Texels.data(),
                                                                 Gl::Texture::Format::Red);
-            } else {
-                _glyphs.Texture->Write({0, 0}, glm::ivec2(GlyphSheet::Side), sheet.Texels.data());
-            }
-            _glyphs.Revision = sheet.Revision;
+        } else if (_glyphSheet.Revision != sheet.Revision) {
+            _glyphSheet.Texture->Write({0, 0}, glm::ivec2(GlyphSheet::Side), sheet.Texels.data());
         }
+        _glyphSheet.Revision = sheet.Revision;
     }
 
     Gl::SetState(Gl::Blend::Premultiplied, Gl::Depth::Off);
-    _program.Use();
-    _program.Set("screenSize", screenSize);
-    _program.Set("picture", 0);
-    _program.Set("glyphs", 1);
-    _program.Set("spread", GlyphSheet::Spread);
-    (_glyphs.Texture ? *_glyphs.Texture : _blank).Bind(1);
+    for (const Gl::Program* program : {&_pictures, &_glyphs, &_boxes}) {
+        program->Use();
+        program->Set("screenSize", screenSize);
+        program->Set("picture", 0);
+        program->Set("spread", GlyphSheet::Spread);
+    }
     _geometry.Upload(std::as_bytes(std::span(drawing.Vertices())), drawing.Indices());
+    const Gl::Program* current = nullptr;
     for (const CanvasBatch& batch : drawing.Batches()) {
-        if (batch.Made) {
+        const Gl::Program& program = batch.Shade == CanvasShade::Picture ? _pictures
+                                     : batch.Shade == CanvasShade::Glyph ? _glyphs
+                                                                         : _boxes;
+        if (current != &program) (current = &program)->Use();
+        if (batch.Shade == CanvasShade::Glyph) {
+            (_glyphSheet.Texture ? *_glyphSheet.Texture : _blank).Bind(0);
+        } else if (batch.Made) {
             pictures.TextureOf(batch.Made).Bind(0);
         } else if (batch.Page >= 0) {
             _pages[batch.Page].Texture->Bind(0);

@@ -12,7 +12,7 @@ class Fonts;
 class PictureTextures;
 class Sprites;
 
-/// Draws the canvas's quads over the picture, a draw call a batch, with the sprite pages and the glyph sheet.
+/// Draws the canvas's quads over the picture, a draw call a batch, each kind of quad with a shader of its own.
 class CanvasPainter {
 public:
     CanvasPainter();
@@ -28,10 +28,12 @@ private:
         int Revision = -1;
     };
 
-    Gl::Program _program;
+    Gl::Program _pictures;
+    Gl::Program _glyphs;
+    Gl::Program _boxes;
     Gl::Geometry _geometry;
     std::vector<Page> _pages;
-    Page _glyphs;
+    Page _glyphSheet;
     Gl::Texture _blank;
 };
 

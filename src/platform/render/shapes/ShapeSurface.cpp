@@ -93,7 +93,12 @@ private:
     vec3 Size() const { return _numbers.size() == 1 ? vec3(_numbers[0]) : vec3(_numbers[0], _numbers[1], _numbers[2]); }
 
     int Sides(float width) const {
-        const float fitting = width < 0.15f ? 4 : width < 0.4f ? 6 : width < 0.7f ? 8 : width < 1.5f ? 10 : 14;
+        const float fitting = width < 0.12f   ? 4
+                              : width < 0.26f ? 5
+                              : width < 0.45f ? 6
+                              : width < 0.7f  ? 8
+                              : width < 1.5f  ? 10
+                                              : 14;
         return std::max(3, static_cast<int>(_style.Sides.value_or(fitting)));
     }
 
@@ -136,7 +141,9 @@ private:
     }
 
     Surface Capsule(float radius, float halfStraight) const {
-        const int steps = std::max(2, (Sides(2 * radius) + 2) / 4);
+        // A thin limb is rounded off with a single bevel at each end.
+        const int sides = Sides(2 * radius);
+        const int steps = sides <= 5 ? 1 : std::max(2, (sides + 2) / 4);
         std::vector<vec2> profile;
         AddArc(profile, {0, -halfStraight}, radius, -90, 0, steps);
         AddArc(profile, {0, halfStraight}, radius, 0, 90, steps);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/window/Window.h"
+#include "support/platform/TestWorld.h"
+
+namespace Tour {
+
+/// Builds worlds and takes their pictures through one off-screen window.
+class Studio {
+public:
+    Studio(Platform::Window& window, std::filesystem::path folder);
+
+    /// A fresh world with the shipped assets; the one before it is gone.
+    Testing::TestWorld& NewWorld(glm::vec2 screenSize = {1080, 2338});
+    /// Draws the world as it is and writes `<name>.png`, that many pixels large.
+    void Shoot(const std::string& name, glm::ivec2 pixels = {540, 1169});
+    /// Places a template or model alone on the studio's floor, with the camera framing it, and shoots it.
+    void ShootPiece(const std::string& address);
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<Testing::TestWorld> _world;
+};
+
+/// One picture of the tour. Defining it at namespace scope is all it takes to add it:
+///
+///     const Stop corner("outskirts_corner", [](Studio& studio) { ...; studio.Shoot("outskirts_corner"); });
+struct Stop {
+    Stop(std::string name, std::function<void(Studio&)> take);
+};
+
+}  // namespace Tour
