@@ -45,9 +45,8 @@ UnitWeaponModel::UnitWeaponModel(const Config::WeaponConfig& weaponSettings,
     _stateMachine.SetState<ArmedState>();
 }
 
-UnitWeaponModel::~UnitWeaponModel() {
-    Dispose();
-}
+// Its members end their subscriptions; nobody is told, as the unit goes with it.
+UnitWeaponModel::~UnitWeaponModel() = default;
 
 void UnitWeaponModel::UpdateActive() {
     if (_disposed) return;
