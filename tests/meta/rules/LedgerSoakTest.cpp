@@ -147,9 +147,10 @@ TEST(Ledger, RandomPlayOverManyRestartsPaysForEverythingOnceAndNeverGoesNegative
     books.Owed[CurrencyType::Gems] += 2000;
 
     int restarts = 0, purchases = 0, missions = 0, upgrades = 0, refusedStarts = 0;
-    const GameConfig& config = session->Player.Configs().Config();
     for (int step = 0; step < Steps; ++step) {
         Session& game = *session;
+        // Each restart brings a configuration of its own.
+        const GameConfig& config = game.Player.Configs().Config();
         GameMessenger& bus = game.Player.Bus();
         auto& heroes = game.Player.Get<HeroService>();
         auto& items = game.Player.Get<ItemsService>();
