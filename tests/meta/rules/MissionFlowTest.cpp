@@ -80,13 +80,12 @@ TEST(MissionFlow, AStartTakesEnergyAFinishPaysAndTheMapKeepsItAcrossARestart) {
         EXPECT_TRUE(run.Player.Get<BattleSessionService>().StashedRewards().empty());
         EXPECT_FALSE(run.Player.Get<MissionService>().IsMissionPassed("Level_Outskirts_01")) << "the map shows it";
 
-        bus.RaiseEvent(ShowMenuSceneRequest());
-        run.LoadScene(GameConstants::MenuSceneName);
         std::vector<int> animated;
         const Subscription watching = run.Player.Get<MissionService>().MissionStatusChanged().Subscribe(
             [&](const MissionService::MissionStarsData& data) { animated.push_back(data.Stars); });
-        bus.RaiseEvent(MissionsViewShownEvent());
-        EXPECT_THAT(animated, ElementsAre(3));
+        bus.RaiseEvent(ShowMenuSceneRequest());
+        run.LoadScene(GameConstants::MenuSceneName);
+        EXPECT_THAT(animated, ElementsAre(3)) << "the map, once shown, applies the pass";
         bus.RaiseEvent(MissionsViewShownEvent());
         EXPECT_THAT(animated, ElementsAre(3)) << "a pass is shown once";
         run.World.App().Quit();
