@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/triggers/TriggerBase.h"
+#include "frame/messages/Messengers.h"
+#include "records/ZoneRecords.h"
+
+namespace Game {
+class BattleUnits;
+class IPlayerHero;
+}  // namespace Game
+
+// The triggers that a level places: they switch zones, win the mission and help the hero.
+
+namespace Game::Zones {
+
+/// Asks zones to switch on or off, in the order of its actions.
+class ZoneTrigger final : public TriggerBase {
+public:
+    void Construct(BattleMessenger& battleMessenger);
+
+private:
+    void OnActivate() override;
+
+    std::vector<ZoneAction> _zoneActions;
+    BattleMessenger* _battleMessenger = nullptr;
+
+    FIELDS(ZoneTrigger, (TriggerBase), _zoneActions);
+};
+
+/// Wins the mission when its object is switched on; the level does that at its end.
+class FinishLevelTrigger final : public TriggerBase {
+public:
+    void Construct(GameMessenger& gameMessenger);
+
+private:
+    void OnActivate() override;
+
+    GameMessenger* _gameMessenger = nullptr;
+
+    FIELDS(FinishLevelTrigger, (TriggerBase));
+};
+
+/// Reloads or heals the hero.
+class PlayerActionTrigger final : public TriggerBase {
+public:
+    enum class ActionType { None = 0, Reload = 1, Heal = 2 };
+    NESTED_ENUM_NAMES(ActionType, None, Reload, Heal);
+
+    void Construct(BattleUnits& battleUnits);
+
+private:
+    void OnActivate() override;
+
+    ActionType onTriggerActionType = ActionType::None;
+    BattleUnits* _battleUnits = nullptr;
+    Handle<IPlayerHero> _hero;
+
+    FIELDS(PlayerActionTrigger, (TriggerBase), onTriggerActionType);
+};
+
+}  // namespace Game::Zones
