@@ -198,5 +198,126 @@ TEST_F(ZonesTest, ASpentTriggerActsAgainAfterItsCountsAreReset) {
     EXPECT_EQ(scene.FindNamed("Pad")->Layer(), *world.GetAssets().Layer("HeroChecker"));
 }
 
+// Zones switched by requests alone, each with its own conditions.
+constexpr const char* Zones = R"({
+    "components": {"BattleTestInstaller": {}},
+    "children": [
+        {"name": "AllOfNothing", "components": {"ZoneController": {"id": "all", "logic": "All",
+            "onZoneDeactivationGateActions": [{"GateId": "g1", "TargetState": "NoBarrier"}]}}},
+        {"name": "AnyOfNothing", "components": {"ZoneController": {"id": "any", "logic": "Any"}}},
+        {"name": "Cleared", "components": {"ZoneController": {"id": "cleared", "unlockConditionConfigs": [
+            {"Type": "KillEnemiesByAddress", "TargetId": " .t2. "}]}}},
+        {"name": "Coins", "components": {"ZoneController": {"id": "coins", "logic": "Any", "unlockConditionConfigs": [
+            {"Type": "KillEnemiesByAddress", "TargetId": "nowhere"}, {"Type": "CollectCoin", "Count": 10}]}}},
+        {"name": "Loot", "components": {"ZoneController": {"id": "loot", "unlockConditionConfigs": [
+            {"Type": "CollectItem", "TargetId": "key", "Count": 2}, {"Type": "KillEnemy", "Count": 0}]}}},
+        {"name": "Empty", "components": {"ZoneController": {"id": "empty", "unlockConditionConfigs": [
+            {"Type": "NoEnemiesLeft"}]}}},
+        {"name": "Gate", "components": {"ZoneGateController": {
+            "id": "g1", "barrier": "Bars", "lockLocked": "Locked", "lockUnlocked": "Unlocked", "obstacle": "Bars",
+            "collider": "Bars", "initialState": "LockedBarrier", "ignoreMarkerShowOnOpen": true}},
+         "children": [{"name": "Bars", "components": {"BoxCollider": {}, "NavigationObstacle": {}}},
+                      {"name": "Locked"}, {"name": "Unlocked"}]}
+    ]
+})";
+
+struct ZoneLogic : ZonesTest {
+    void Switch(const std::string& zone, Zones::ZoneState state = Zones::ZoneState::Activated) {
+        bus->RaiseEvent(ZoneChangeStateRequestEvent(zone, state));
+    }
+
+    Object& scene = Load(Zones);
+};
+
+TEST_F(ZoneLogic, AZoneOpensAtOnceOnlyWhenAllOfNothingOrAClearedAddressIsAskedOf) {
+    Switch("all");
+    EXPECT_THAT(told, ElementsAre("+all", "-all", "g1:NoBarrier")) << "all in the same call";
+    told.clear();
+    Switch("any");
+    EXPECT_THAT(told, ElementsAre("+any")) << "any of nothing never holds";
+    told.clear();
+
+    scene.NearestScope().Get<Services::EnemyKillRegistryService>().InitSpawnTrigger("z", "t2");
+    Switch("cleared");
+    Switch("cleared", Zones::ZoneState::Deactivated);
+    EXPECT_THAT(told, ElementsAre("+cleared", "-cleared", "-cleared")) << "opened once by the logic";
+    auto& zones = scene.NearestScope().Get<Services::ZoneService>();
+    EXPECT_FALSE(zones.IsZoneActivated("cleared")->Value());
+    EXPECT_TRUE(zones.IsZoneActivated("any")->Value());
+    EXPECT_TRUE(zones.IsZoneActivated("all")->Value()) << "opened by its logic, so no trigger has switched it off";
+}
+
+TEST_F(ZoneLogic, ConditionsCountFromZeroAtEachActivationAndAnAddressWithoutCountIsLeftOut) {
+    Switch("coins");
+    EXPECT_EQ(world.Logs.Take("no kill count for the address 'nowhere'"), 1);
+    bus->RaiseEvent(CoinCollectedEvent(5));
+    Switch("coins");
+    EXPECT_EQ(world.Logs.Take("no kill count"), 1);
+    bus->RaiseEvent(CoinCollectedEvent(5));
+    EXPECT_THAT(told, ElementsAre("+coins", "+coins"));
+    bus->RaiseEvent(CoinCollectedEvent(5));
+    EXPECT_THAT(told, ElementsAre("+coins", "+coins", "-coins"));
+    bus->RaiseEvent(CoinCollectedEvent(50));
+    EXPECT_EQ(told.size(), 3u) << "a closed zone hears nothing";
+    told.clear();
+
+    Switch("loot");
+    bus->RaiseEvent(ItemCollectedEvent("key", 1));
+    bus->RaiseEvent(ItemCollectedEvent("gem", 5));
+    Testing::TestUnit& enemy = world.SpawnUnit();
+    bus->RaiseEvent(EnemyDestroyedEvent(&enemy));  // A target of 0 is met by the first death, alive or not.
+    EXPECT_THAT(told, ElementsAre("+loot"));
+    bus->RaiseEvent(ItemCollectedEvent("key", 1));
+    EXPECT_THAT(told, ElementsAre("+loot", "-loot"));
+}
+
+TEST_F(ZoneLogic, NoEnemiesLeftIsJudgedAFrameAfterTheLastDeparture) {
+    Testing::TestUnit& first = world.SpawnUnit();
+    Testing::TestUnit& second = world.SpawnUnit();
+    Switch("empty");
+    world.RunFrames(3);
+    EXPECT_THAT(told, ElementsAre("+empty")) << "no enemy has left yet";
+    for (Testing::TestUnit* enemy : {&first, &second}) {
+        bus->RaiseEvent(EnemySpawnStartedEvent(enemy));
+        bus->RaiseEvent(EnemySpawnCompletedEvent(enemy));
+    }
+    bus->RaiseEvent(EnemyDestroyedEvent(&first));
+    world.RunFrames(2);
+    EXPECT_EQ(told.size(), 1u);
+    bus->RaiseEvent(EnemyDestroyedEvent(&second));
+    EXPECT_EQ(told.size(), 1u);
+    world.RunFrames(1);
+    EXPECT_THAT(told, ElementsAre("+empty", "-empty"));
+    EXPECT_EQ(world.Logs.Take("no enemies left"), 1);
+}
+
+TEST_F(ZoneLogic, AGateShowsItsLocksAndBlocksWhileItsBarrierStands) {
+    auto& gate = scene.FindNamed("Gate")->Get<Zones::ZoneGateController>();
+    Object& bars = *scene.FindNamed("Gate/Bars");
+    auto& zones = scene.NearestScope().Get<Services::ZoneService>();
+    EXPECT_TRUE(zones.IsGateExists("g1"));
+    EXPECT_TRUE(zones.IsGateIgnoreShowMarker("g1"));
+    struct Case {
+        ZoneGateState state;
+        bool locked, unlocked, blocks;
+    };
+    for (const Case& look :
+         {Case{ZoneGateState::None, false, false, false}, Case{ZoneGateState::LockedBarrier, true, false, true},
+          Case{ZoneGateState::UnlockedBarrier, false, true, true}, Case{ZoneGateState::BarrierOnly, false, false, true},
+          Case{ZoneGateState::NoBarrier, false, false, false}}) {
+        SCOPED_TRACE(EnumName(look.state));
+        bus->RaiseEvent(ZoneGateChangeStateRequestEvent("g2", ZoneGateState::None, "z"));
+        bus->RaiseEvent(ZoneGateChangeStateRequestEvent("g1", look.state, "z"));
+        EXPECT_EQ(gate.State(), look.state);
+        EXPECT_EQ(scene.FindNamed("Gate/Locked")->IsActive(), look.locked);
+        EXPECT_EQ(scene.FindNamed("Gate/Unlocked")->IsActive(), look.unlocked);
+        EXPECT_EQ(bars.IsActive(), look.blocks);
+        EXPECT_EQ(bars.Get<Collider>().IsEnabled(), look.blocks);
+        EXPECT_EQ(bars.Get<NavigationObstacle>().IsEnabled(), look.blocks);
+    }
+    gate.Initialize();
+    EXPECT_EQ(gate.State(), ZoneGateState::LockedBarrier);
+}
+
 }  // namespace
 }  // namespace Game
