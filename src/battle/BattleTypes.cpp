@@ -14,6 +14,7 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::ZoneTrigger>();
     types.Add<Zones::FinishLevelTrigger>();
     types.Add<Zones::PlayerActionTrigger>();
+    types.Add<Zones::AdsHealTrigger>();
     types.Add<Zones::ZoneController>();
     types.Add<Zones::ZoneGateController>();
 }

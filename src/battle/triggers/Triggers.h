@@ -3,9 +3,14 @@
 #include <vector>
 
 #include "battle/triggers/TriggerBase.h"
+#include "frame/effects/Placeable.h"
 #include "frame/messages/Messengers.h"
+#include "platform/assets/Asset.h"
 #include "records/ZoneRecords.h"
 
+namespace Common::Vfx {
+class VfxManager;
+}
 namespace Game {
 class BattleUnits;
 class IPlayerHero;
@@ -58,6 +63,35 @@ private:
     Handle<IPlayerHero> _hero;
 
     FIELDS(PlayerActionTrigger, (TriggerBase), onTriggerActionType);
+};
+
+/// Offers the hero a heal for watching an advertisement, once: its object goes off whatever the answer.
+class AdsHealTrigger final : public TriggerBase {
+public:
+    void Construct(BattleMessenger& battleMessenger, ::Common::Vfx::VfxManager& vfxManager, BattleUnits& battleUnits);
+
+private:
+    /// The hero as a thing an effect can follow; it stands still where the hero was last seen.
+    class HeroPlace final : public IPlaceable {
+    public:
+        Handle<IPlayerHero> Hero;
+        Vec3 Position() const override;
+        Vec3 Forward() const override;
+
+    private:
+        mutable Vec3 _position{0}, _forward{WorldForward};
+    };
+
+    void OnActivate() override;
+    void OnHealed();
+
+    BattleMessenger* _battleMessenger = nullptr;
+    ::Common::Vfx::VfxManager* _vfxManager = nullptr;
+    TemplateRef _pickupVfx;
+    BattleUnits* _battleUnits = nullptr;
+    HeroPlace _heroPlace;
+
+    FIELDS(AdsHealTrigger, (TriggerBase), _pickupVfx);
 };
 
 }  // namespace Game::Zones

@@ -6,6 +6,7 @@
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
 #include "battle/zones/ZoneGateController.h"
+#include "frame/effects/VfxManager.h"
 #include "frame/messages/GameMessages.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/NavigationSurface.h"
@@ -28,6 +29,7 @@ public:
         scope.Add<BattleUnits>().Eager();
         scope.Add<Services::EnemyKillRegistryService>();
         scope.Add<Services::ZoneService>();
+        scope.Add<::Common::Vfx::VfxManager>();
     }
 
     FIELDS(BattleTestInstaller, (Installer));
@@ -196,6 +198,35 @@ TEST_F(ZonesTest, ASpentTriggerActsAgainAfterItsCountsAreReset) {
     world.RunSeconds(1);
     EXPECT_EQ(fired, 2) << "a carrier back from its pool acts again";
     EXPECT_EQ(scene.FindNamed("Pad")->Layer(), *world.GetAssets().Layer("HeroChecker"));
+}
+
+TEST_F(ZonesTest, AnAdvertisedHealIsOfferedOnceAndItsObjectGoesWhateverTheAnswer) {
+    Object& scene = Load(R"({"components": {"BattleTestInstaller": {}}, "children": [
+        {"name": "Kit", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [2, 2, 2]},
+            "AdsHealTrigger": {"activationMethod": "EnterTriggerArea", "maxActivationTimes": 1}}},
+        {"name": "Booth", "components": {"AdsHealTrigger": {"activationMethod": "OnLevelLoad"}}},
+        {"name": "Hero", "layer": "Hero", "position": [0, 0, -10], "components": {
+            "Body": {}, "CapsuleCollider": {"radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}}}]})");
+    std::vector<AdsHealBattleRequest> offers;
+    Subscription watch =
+        bus->Subscribe<AdsHealBattleRequest>([&](const AdsHealBattleRequest& m) { offers.push_back(m); });
+    Object& kit = *scene.FindNamed("Kit");
+    Object& booth = *scene.FindNamed("Booth");
+    booth.SetActive(false);
+    booth.SetActive(true);
+    ASSERT_EQ(offers.size(), 1u) << "the booth offered when the level began, and only then";
+
+    scene.FindNamed("Hero")->SetPosition({0, 0, 0});
+    world.RunSeconds(0.5f);
+    ASSERT_EQ(offers.size(), 2u) << "standing at the kit asks once";
+    offers[1].Success();
+    EXPECT_FALSE(kit.IsActive());
+    offers[0].Failure();
+    EXPECT_FALSE(booth.IsActive());
+    booth.Destroy();
+    world.RunFrames(1);
+    offers[0].Failure();  // An answer after the object has gone changes nothing.
+    EXPECT_EQ(offers.size(), 2u);
 }
 
 // Zones switched by requests alone, each with its own conditions.
