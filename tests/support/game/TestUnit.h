@@ -87,8 +87,10 @@ private:
     int _health = 100;
     float _speed = 4;
     std::vector<std::string> _weaponIds;
+    /// Armed as an enemy is: from its settings, at every spawn.
+    bool _armedBySpawns = false;
 
-    FIELDS(TestUnitInstaller, (Installer), _health, _speed, _weaponIds);
+    FIELDS(TestUnitInstaller, (Installer), _health, _speed, _weaponIds, _armedBySpawns);
 };
 
 /// A world whose templates may name the test unit's installer.
