@@ -1,5 +1,6 @@
 #include "app/SceneInstallers.h"
 
+#include "battle/BattleTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -14,6 +15,7 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
+    Battle::AddBattleTypes(types);
     AddMetaTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller>();
