@@ -76,7 +76,8 @@ void CameraBoundsController::OnHeroAppearance(Handle<IPlayerHero> hero) {
     _levelBoundsRoot.SetPosition(_levelBoundsRoot.Position() + _levelBoundsRoot.Forward() * d);
 }
 
-CameraPositionService::CameraPositionService(Camera& camera2d, Camera& camera3d, float forwardOffset)
+CameraPositionService::CameraPositionService(Named<Camera, "2d"> camera2d, Named<Camera, "3d"> camera3d,
+                                             float forwardOffset)
     : _camera2d(camera2d), _camera3d(camera3d), _offsetVector(WorldForward * forwardOffset) {}
 
 Object& CameraPositionService::Camera3dTransform() const {

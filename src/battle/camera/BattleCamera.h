@@ -71,7 +71,7 @@ private:
 /// world camera's view.
 class CameraPositionService {
 public:
-    CameraPositionService(Camera& camera2d, Camera& camera3d, float forwardOffset);
+    CameraPositionService(Named<Camera, "2d"> camera2d, Named<Camera, "3d"> camera3d, float forwardOffset);
 
     Object& Camera3dTransform() const;
     Object& Camera2dTransform() const;

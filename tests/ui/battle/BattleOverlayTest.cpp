@@ -189,5 +189,68 @@ TEST_F(BattleOverlay, KeysSteerBesideTheStickWhileControlIsOn) {
     EXPECT_THAT(Move(), Near(Vec2(0)));
 }
 
+/// A hero in the battle's register, with weapons of these clip sizes.
+class WeaponIndicator : public BattleOverlay {
+protected:
+    static Config::WeaponConfig Clip(int clipSize) {
+        Config::WeaponConfig config;
+        config.Id = fmt::format("clip_{}", clipSize);
+        config.ClipSize = clipSize;
+        return config;
+    }
+    bool Spawn() {
+        world.SceneRoot().NearestScope().Get<BattleMessenger>().RaiseEvent(PlayerHeroSpawnedEvent(&hero));
+        return true;
+    }
+    WeaponReloadingDisplay& Display() { return Named("WeaponReloading").Get<WeaponReloadingDisplay>(); }
+    bool Shown() { return Named("Indicator").IsActive(); }
+    std::string Text() { return Named("Ammo").Get<Label>().Text(); }
+    float Fill() { return Named("Fill").Get<Image>().FillAmount(); }
+
+    Testing::StandInHero hero;
+    Testing::StandInWeapon rifle{Clip(10)}, knife{Clip(0)}, pistol{Clip(8)};
+    bool spawned = Spawn();
+};
+
+TEST_F(WeaponIndicator, ShotsEmptyTheBarAReloadFillsItAndASwitchLeavesTheOldWeaponBehind) {
+    EXPECT_FALSE(Shown());
+    hero.Weapon.Set(&rifle);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Text(), "10");
+
+    rifle.Numbers.Ammo().Set(4);
+    EXPECT_EQ(Text(), "4");
+    EXPECT_FLOAT_EQ(Display().BarValue(), 0.4f);
+    Frames(1);  // The bar eases to its value rather than jumping.
+    EXPECT_GT(Fill(), 0.4f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(Fill(), 0.4f);
+
+    for (const float progress : {0.1f, 0.5f, 1.f}) {
+        rifle.Numbers.ReloadingProgress().Set(progress);
+        EXPECT_FLOAT_EQ(Display().BarValue(), progress);
+    }
+
+    // Endless ammunition hides the indicator; the rifle's shots no longer reach it.
+    hero.Weapon.Set(&knife);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Text(), "∞");
+    const float bar = Display().BarValue();
+    rifle.Numbers.Ammo().Set(3);
+    knife.Numbers.Ammo().Set(-1);
+    EXPECT_EQ(Text(), "∞");
+    EXPECT_FLOAT_EQ(Display().BarValue(), bar);
+
+    // The next weapon's share is taken of its own clip, not of the one before.
+    hero.Weapon.Set(&pistol);
+    pistol.Numbers.Ammo().Set(6);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Text(), "6");
+    EXPECT_FLOAT_EQ(Display().BarValue(), 0.75f);
+
+    hero.Weapon.Set(nullptr);
+    EXPECT_FALSE(Shown());
+}
+
 }  // namespace
 }  // namespace Game
