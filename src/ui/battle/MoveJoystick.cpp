@@ -11,6 +11,7 @@
 #include "platform/assets/TypeTable.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
+#include "ui/battle/HeroDisplays.h"
 #include "ui/battle/WeaponDisplays.h"
 
 namespace Game {
@@ -174,7 +175,7 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 }
 
 void AddBattleUiTypes(TypeTable& types) {
-    types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay>();
+    types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay>();
 }
 
 }  // namespace Game
