@@ -18,32 +18,6 @@ namespace {
 
 using namespace Platform;
 
-/// What the battle scene will give its overlay.
-class OverlayInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<TouchUI2DRaycaster>();
-        scope.Add<Game::BattleMessenger>();
-        scope.Add<Game::BattleUnits>();
-    }
-    FIELDS(OverlayInstaller, (Installer));
-};
-
-/// What the hero's own installer will give the displays that follow it.
-class HeroInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Keep<Testing::StandInHero>().As<Game::IPlayerHero>();
-        scope.Share(std::as_const(scope.Get<Testing::StandInHero>().Weapon));
-        scope.Add<Game::UnitMessenger>();
-        scope.Share(*_head).WithId("unitHead");
-    }
-    FIELDS(HeroInstaller, (Installer), _head);
-
-private:
-    Object* _head = nullptr;
-};
-
 Game::Config::WeaponConfig Rifle() {
     Game::Config::WeaponConfig config;
     config.Id = "rifle";
@@ -54,7 +28,7 @@ Game::Config::WeaponConfig Rifle() {
 
 const Stop overlay("battle_overlay", [](Studio& studio) {
     Testing::TestWorld& world = studio.NewWorld();
-    world.Types().Add<OverlayInstaller, HeroInstaller>();
+    world.Types().Add<Testing::OverlayInstaller, Testing::StandInHeroInstaller>();
     Game::Installers::ComposeProject(world, {});
     world.ProjectScope().Get<Game::PlayerProfileService>().SetPlayerDataLoaded();
     world.LoadSceneNow("Showcase_Outskirts");
@@ -64,7 +38,7 @@ const Stop overlay("battle_overlay", [](Studio& studio) {
     // The hero of the corner, stunned and reloading, with its ring and stars.
     const Vec3 heroAt = world.SceneRoot().FindNamed("Hero")->Position();
     world.SceneRoot().FindNamed("Hero/Ring")->SetActive(false);
-    Object& displays = world.SpawnJson(R"({"components": {"HeroInstaller": {"head": "Head"}},
+    Object& displays = world.SpawnJson(R"({"components": {"StandInHeroInstaller": {"head": "Head"}},
         "children": [{"name": "Head", "position": [0, 2.1, 0]},
                      {"name": "Range", "extends": "HeroWeaponRange"},
                      {"name": "Stun", "extends": "StunEffect"}]})",
