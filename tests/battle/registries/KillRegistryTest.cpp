@@ -20,7 +20,8 @@ constexpr const char* Spawns = R"({
         {"Id": "r2", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "w2"}, {"WaveSpawnInfoId": "w3"},
                                                  {"WaveSpawnInfoId": "nowhere"}]},
         {"Id": "r3", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "w4"}]},
-        {"Id": "x", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "x"}, {"WaveSpawnInfoId": "w1"}]}],
+        {"Id": "x", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "x"}, {"WaveSpawnInfoId": "w1"}]},
+        {"Id": "bare"}],
     "WaveSpawnInfos": [{"Id": "w1", "Quantity": 3}, {"Id": "w2", "Quantity": 1}, {"Id": "w3", "Quantity": 1},
                        {"Id": "w4", "Quantity": 2}, {"Id": "x", "Quantity": 2}]})";
 
@@ -146,7 +147,9 @@ TEST_F(KillRegistry, StrangersCountBelowZeroAndMinionsAddToTheirParentsAddresses
     EXPECT_TRUE(AllKilled("z"));
 }
 
-TEST_F(KillRegistry, ATriggerWithoutRequestsCountsNothingAndSaysSo) {
+TEST_F(KillRegistry, RecordsWithoutTheirListsCountNothingAndATriggerSaysSo) {
+    kills.InitSpawnRequest("z", "idle", "bare");
+    EXPECT_EQ(Left("idle.bare"), 0);
     kills.InitSpawnTrigger("z", "idle");
     EXPECT_EQ(Left("idle"), 0);
     EXPECT_TRUE(AllKilled("idle"));

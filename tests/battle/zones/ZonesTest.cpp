@@ -13,6 +13,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "support/game/TestUnit.h"
+#include "units/health/UnitParameters.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game {
@@ -33,6 +34,45 @@ public:
     }
 
     FIELDS(BattleTestInstaller, (Installer));
+};
+
+/// A hero that only counts what the level's helpers ask of it.
+class CountingHero final : public IPlayerHero {
+public:
+    const Property<int>& MaxHealth() const override { return _health; }
+    const Property<int>& Health() const override { return _health; }
+    const Property<bool>& IsAlive() const override { return _alive; }
+    Vec3 Position() const override { return Vec3(0); }
+    Vec3 AttackPosition() const override { return Vec3(0); }
+    Vec3 Forward() const override { return WorldForward; }
+    void TakeDamage(DamageInfo, Vec3, IBattleUnit*, std::optional<Vec3>) override {}
+    bool AddEffect(std::unique_ptr<UnitEffectBase>) override { return false; }
+    void CancelEffect(std::string_view) override {}
+    bool HasEffect(std::string_view) const override { return false; }
+    bool CanBeTarget() const override { return true; }
+    void SetCanBeTarget(bool) override {}
+    void ShowRequest() override {}
+    void HideRequest() override {}
+    bool IsShown() const override { return true; }
+    const std::string& Uid() const override { return _uid; }
+    Game::Attitude Attitude() const override { return Game::Attitude::PlayerHero; }
+    const Property<Handle<IUnitWeaponModel>>& CurrentWeapon() const override { return _weapon; }
+    const Property<bool>& IsActionFree() const override { return _alive; }
+    const IUnitParametersRead& UnitParameters() const override { return _parameters; }
+    void ReloadWeapon() override { Asked.push_back("reload"); }
+    void Heal() override { Asked.push_back("heal"); }
+    void Heal(float) override { Asked.push_back("part"); }
+    void Push(Vec3, DamageInfo, float, float, IBattleUnit*) override {}
+
+    std::vector<std::string> Asked;
+
+private:
+    Property<int> _health{100};
+    Property<bool> _alive{true};
+    std::string _uid = "hero";
+    Property<Handle<IUnitWeaponModel>> _weapon;
+    Property<std::shared_ptr<const Settings::EnemySettings>> _settings;
+    BattleUnit::UnitParameters _parameters{_settings};
 };
 
 constexpr AreaSet OnFoot = AreaBit(NavigationArea::Walkable);
@@ -198,6 +238,25 @@ TEST_F(ZonesTest, ASpentTriggerActsAgainAfterItsCountsAreReset) {
     world.RunSeconds(1);
     EXPECT_EQ(fired, 2) << "a carrier back from its pool acts again";
     EXPECT_EQ(scene.FindNamed("Pad")->Layer(), *world.GetAssets().Layer("HeroChecker"));
+}
+
+TEST_F(ZonesTest, AHelperReloadsOrHealsTheHeroOnlyOnceThereIsOne) {
+    Object& scene = Load(R"({"components": {"BattleTestInstaller": {}}, "children": [
+        {"name": "Ammo", "active": false, "components": {"PlayerActionTrigger": {
+            "activationMethod": "OnLevelLoad", "onTriggerActionType": "Reload"}}},
+        {"name": "Medic", "active": false, "components": {"PlayerActionTrigger": {
+            "activationMethod": "OnLevelLoad", "onTriggerActionType": "Heal"}}},
+        {"name": "Idle", "active": false, "components": {"PlayerActionTrigger": {"activationMethod": "OnLevelLoad"}}}]})");
+    auto fire = [&](const char* name) {
+        scene.FindNamed(name)->SetActive(true);
+        scene.FindNamed(name)->SetActive(false);
+        world.RunFrames(1);
+    };
+    fire("Ammo");
+    CountingHero hero;
+    bus->RaiseEvent(PlayerHeroSpawnedEvent(&hero));
+    for (const char* name : {"Ammo", "Medic", "Idle"}) fire(name);
+    EXPECT_THAT(hero.Asked, ElementsAre("reload", "heal")) << "the first reload came before the hero";
 }
 
 TEST_F(ZonesTest, AnAdvertisedHealIsOfferedOnceAndItsObjectGoesWhateverTheAnswer) {
