@@ -1,5 +1,6 @@
 #include "app/SceneInstallers.h"
 
+#include "battle/BattleTypes.h"
 #include "battle/camera/BattleCamera.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
@@ -16,6 +17,7 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
+    Battle::AddBattleTypes(types);
     AddMetaTypes(types);
     AddUiTypes(types);
     AddBattleCameraTypes(types);

@@ -263,5 +263,30 @@ TEST_F(Weapons, DeathDropsTheWeaponsAndARevivalReloadsThem) {
     EXPECT_FALSE(rifle) << "gone at the end of the frame";
 }
 
+TEST_F(Weapons, AnEnemyIsArmedAnewAtEverySpawnFromItsSettings) {
+    TestUnit& enemy = world.SpawnUnit(R"("armedBySpawns": true)");
+    auto& settings = enemy.UnitScope().Get<Property<std::shared_ptr<const Settings::EnemySettings>>>();
+    const auto spawn = [&](std::vector<std::string> weaponIds) {
+        CommonEnemySettings common;
+        common.Id = "Zombie";
+        SpawnEnemyConfig config;
+        config.WeaponIds = std::move(weaponIds);
+        settings.Set(std::make_shared<Settings::EnemySettings>(common, config, EnemySpawnDataInjected(), nullptr));
+        enemy.Bus().RaiseEvent(UnitInitializedEvent());
+    };
+    EXPECT_FALSE(enemy.CurrentWeapon().Value());
+    spawn({"Knife", "Ghost"});
+    EXPECT_EQ(world.Logs.Take("Cannot find weapon 'Ghost' for unit Zombie"), 1);
+    EXPECT_EQ(Weapon(enemy).Id(), "Knife");
+    EXPECT_TRUE(Weapon(enemy).Active().Value());
+
+    enemy.TakeDamage({1000, DamageType::Physical}, {}, nullptr);
+    EXPECT_FALSE(enemy.CurrentWeapon().Value());
+    enemy.Life().Heal();
+    spawn({"Pistol"});
+    EXPECT_EQ(Weapon(enemy).Id(), "Pistol");
+    EXPECT_TRUE(Weapon(enemy).Active().Value());
+}
+
 }  // namespace
 }  // namespace Game

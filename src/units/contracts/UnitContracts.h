@@ -25,10 +25,6 @@ class UnitEffectBase;
 
 namespace Game {
 
-/// A unit's side.
-enum class Attitude { Enemy = 0, PlayerHero = 1, PlayerAlly = 2 };
-ENUM_NAMES(Attitude, Enemy, PlayerHero, PlayerAlly);
-
 class IBattleUnit;
 
 /// Something that health can be taken from.

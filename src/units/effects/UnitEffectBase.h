@@ -25,7 +25,9 @@ public:
     const std::string& Id() const { return _id; }
     /// The unit it acts on; empty once that has gone.
     IBattleUnit* Unit() const { return _unit.Get(); }
+    /// Only once the effect has been added.
     UnitEffectController& Controller() const { return *_controller; }
+    bool IsAdded() const { return _controller != nullptr; }
 
     void Init(UnitEffectController& controller, Handle<IBattleUnit> unit) {
         _controller = &controller;
@@ -47,7 +49,7 @@ public:
         : UnitEffectBase(std::move(id)), _duration(duration), _onComplete(std::move(onComplete)) {}
 
     bool Eternal() const { return _duration < 0; }
-    /// Seconds of game time left; the largest float when eternal.
+    /// Seconds of game time left; the largest float when eternal, the whole duration until it is added.
     float TimeRemains() const;
     bool IsCompleted() const { return _completed; }
 

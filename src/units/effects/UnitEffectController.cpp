@@ -11,6 +11,7 @@ namespace Game::BattleUnit::Effects {
 
 float LongingUnitEffect::TimeRemains() const {
     if (Eternal()) return std::numeric_limits<float>::max();
+    if (!IsAdded()) return _duration;
     if (Controller().Clock().Reached(_stopTime)) return 0;
     return static_cast<float>(std::max(0.0, _stopTime - Controller().Clock().Time()));
 }

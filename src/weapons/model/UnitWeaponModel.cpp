@@ -18,9 +18,8 @@ UnitWeaponModel::UnitWeaponModel(const Config::WeaponConfig& weaponSettings,
       _tickableManager(tickableManager),
       _weaponParameters(weaponSettings) {
     _subscriptions += ownerGetter.Subscribe([this](const Handle<IBattleUnit>& owner) {
-        _ownerIsAliveGetter = owner ? &owner->IsAlive() : nullptr;
-        _ownerAlive =
-            _ownerIsAliveGetter ? _ownerIsAliveGetter->Changed().Subscribe([this] { UpdateActive(); }) : Subscription();
+        _owner = owner;
+        _ownerAlive = owner ? owner->IsAlive().Changed().Subscribe([this] { UpdateActive(); }) : Subscription();
         UpdateActive();
     });
     _subscriptions += _weaponSwitcher.Changed().Subscribe([this] { UpdateActive(); });
@@ -46,15 +45,15 @@ UnitWeaponModel::UnitWeaponModel(const Config::WeaponConfig& weaponSettings,
     _stateMachine.SetState<ArmedState>();
 }
 
-UnitWeaponModel::~UnitWeaponModel() {
-    Dispose();
-}
+// Its members end their subscriptions; nobody is told, as the unit goes with it.
+UnitWeaponModel::~UnitWeaponModel() = default;
 
 void UnitWeaponModel::UpdateActive() {
     if (_disposed) return;
     const IUnitWeaponModel* current = _weaponSwitcher.Value().Get();
     // Weapons are told apart by their record.
-    _active.Set(current && current->Id() == _id && _ownerIsAliveGetter && _ownerIsAliveGetter->Value());
+    const IBattleUnit* owner = _owner.Get();
+    _active.Set(current && current->Id() == _id && owner && owner->IsAlive().Value());
 }
 
 void UnitWeaponModel::Attack(IDamageable* damageable) {

@@ -79,7 +79,7 @@ private:
     std::string _id;
     ::Game::Weapons::WeaponType _weaponType;
     const Property<Handle<IUnitWeaponModel>>& _weaponSwitcher;
-    const Property<bool>* _ownerIsAliveGetter = nullptr;
+    Handle<IBattleUnit> _owner;
     Scope& _tickableManager;
     Stream<ShotKind> _attackSubject;
     Property<bool> _burstAwaiting{false};

@@ -44,7 +44,8 @@ void TestUnitInstaller::InstallBindings(Scope& scope) {
     scope.Add<UnitEffectController>();
     // The unit holds its owner property before its weapons are built.
     scope.Add<TestUnit>().Eager();
-    if (_weaponIds.empty()) {
+    scope.Keep<Property<std::shared_ptr<const Settings::EnemySettings>>>();
+    if (_weaponIds.empty() && !_armedBySpawns) {
         scope.Keep<Property<Handle<IUnitWeaponModel>>>();
     } else {
         UnitWeaponsInstaller::Install(scope, {_weaponIds, false});
