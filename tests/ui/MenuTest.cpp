@@ -8,6 +8,8 @@
 #include "frame/views/ViewService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/CurrencyService.h"
+#include "meta/player/HeroDataModel.h"
+#include "meta/player/HeroService.h"
 #include "meta/player/MissionService.h"
 #include "meta/player/PlayerLevelService.h"
 #include "platform/assets/Assets.h"
@@ -176,6 +178,26 @@ TEST_F(MenuParts, TheBarsShowEnergyAgainstItsCapAndAFullLevelBarAtTheTop) {
     EXPECT_EQ(TextOf("Interface/TopBar/Level/Badge/Level"), fmt::format("{}", levels.CurrentPlayerLevel().Value()));
     run.World.RunSeconds(1);
     EXPECT_EQ(Scene("Interface/TopBar/Level/Bar/Well/Fill").Get<Image>().FillAmount(), 1);
+}
+
+TEST_F(MenuParts, TheUpgradeBadgeLightsForWhatCanBeBoughtAndNeverAtTheTopOfALadder) {
+    auto& badge = Scene("Interface/BottomBar/Hero").Get<UpgradesCountNotificationView>();
+    auto& currencies = run.Get<CurrencyService>();
+    currencies.TakeCurrency(CurrencyType::Gold, currencies.GetCurrency(CurrencyType::Gold));
+    run.World.RunFrames(2);
+    EXPECT_FALSE(badge.IsLit());
+    currencies.AddCurrency(CurrencyType::Gold, 100'000);
+    EXPECT_FALSE(badge.IsLit()) << "counted a frame later";
+    run.World.RunFrames(2);
+    ASSERT_TRUE(badge.IsLit());
+
+    // A hero whose flag went stale at the top of its ladder has nothing left to buy.
+    for (const auto& hero : run.Get<HeroService>().HeroesList()) {
+        if (hero->CurrencyEnoughToUpgrade) hero->NextHeroConfig = nullptr;
+    }
+    currencies.AddCurrency(CurrencyType::Gold, 1);
+    run.World.RunFrames(2);
+    EXPECT_FALSE(badge.IsLit());
 }
 
 TEST_F(MenuParts, TabsSwitchScreensAndSlideTheMasksAndTheSettingsOpenOnce) {
