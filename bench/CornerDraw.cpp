@@ -45,10 +45,11 @@ struct Corner {
         };
         for (int frame = 0; frame < 30; ++frame) draw();
         double quietest = std::numeric_limits<double>::max();
-        for (int stretch = 0; stretch < 5; ++stretch) {
+        constexpr int Stretches = 8, FramesPerStretch = 30;
+        for (int stretch = 0; stretch < Stretches; ++stretch) {
             double total = 0;
-            for (int frame = 0; frame < 40; ++frame) total += draw();
-            quietest = std::min(quietest, total / 40);
+            for (int frame = 0; frame < FramesPerStretch; ++frame) total += draw();
+            quietest = std::min(quietest, total / FramesPerStretch);
         }
         return quietest;
     }

@@ -16,7 +16,9 @@ endif()
 
 option(CINDERFRONT_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(CINDERFRONT_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The dynamic-type check of g++ 12 miscompiles a member reached through `this` in a lambda nested in another that
+    # captures it. The address sanitizer still catches an object used after it is freed.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

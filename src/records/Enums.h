@@ -110,4 +110,8 @@ enum class PowerUpType {
 ENUM_NAMES(PowerUpType, None, MedKit, Shield, DamageBoost, DamageReduction, Haste, Freeze, Minion, HealthUp, Meteor,
            Swamp);
 
+/// A battle unit's side.
+enum class Attitude { Enemy = 0, PlayerHero = 1, PlayerAlly = 2 };
+ENUM_NAMES(Attitude, Enemy, PlayerHero, PlayerAlly);
+
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/Controls.h"
 #include "platform/canvas/ScrollView.h"
+#include "platform/canvas/TextField.h"
 #include "platform/input/Input.h"
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
@@ -40,6 +41,7 @@ protected:
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
             presenter->RunFrame();
+            lastFrame = std::chrono::steady_clock::now();
             const Input& input = world.Get<Input>();
             touches.insert(touches.end(), input.Touches().begin(), input.Touches().end());
             keystrokes.insert(keystrokes.end(), input.Keystrokes().begin(), input.Keystrokes().end());
@@ -48,9 +50,13 @@ protected:
     }
 
     /// Has xdotool act while the game runs, as some of what it does lasts only a moment.
+    /// Between frames the window is asked for its news every few milliseconds, since a slow frame could miss it.
     void WhileRunning(const std::vector<std::string>& arguments) {
         auto acting = std::async(std::launch::async, [&] { return display->Xdotool(arguments); });
-        while (acting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) Frames(1);
+        while (acting.wait_for(std::chrono::milliseconds(3)) != std::future_status::ready) {
+            window->Pump(world.Get<Input>(), world.App());
+            if (std::chrono::steady_clock::now() - lastFrame > std::chrono::milliseconds(16)) Frames(1);
+        }
         acting.get();
         Frames(3);
     }
@@ -87,6 +93,7 @@ protected:
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
     bool shortcut = false;
+    std::chrono::steady_clock::time_point lastFrame;
 };
 
 TEST_F(RealWindow, TheMouseIsTheFirstFingerWhereverTheScreenLiesInTheWindow) {
@@ -151,7 +158,7 @@ TEST_F(RealWindow, LosingTheWindowPausesTheGameAndLetsGoOfTheFinger) {
     EXPECT_TRUE(touches.empty()) << "letting go later starts nothing new";
 }
 
-TEST_F(RealWindow, KeysAlwaysReachTheGameAndTextOnlyWhileAFieldWantsIt) {
+TEST_F(RealWindow, KeysReachTheGameButTextOnlyAField) {
     display->Xdotool({"windowfocus", "--sync", windowId});
     display->Xdotool({"type", "abc"});
     display->Xdotool({"key", "Escape"});
@@ -161,15 +168,6 @@ TEST_F(RealWindow, KeysAlwaysReachTheGameAndTextOnlyWhileAFieldWantsIt) {
     EXPECT_EQ(keystrokes.back().Pressed, Key::Escape);
     WhileRunning({"key", "--delay", "100", "ctrl+shift+v"});
     EXPECT_TRUE(shortcut) << "a developer's shortcut";
-
-    keystrokes.clear();
-    world.Get<Input>().SetWantsText(true);
-    Frames(2);
-    // xdotool lends a key each letter that the keyboard lacks, and only for a while: the game must read it in time.
-    WhileRunning({"type", "--delay", "200", "Zoë 火"});
-    WhileRunning({"key", "BackSpace"});
-    EXPECT_EQ(Typed(), "Zoë 火");
-    EXPECT_EQ(keystrokes.back().Pressed, Key::Backspace);
 }
 
 /// A button at the top and a list of twenty rows below it, each row a button of its own.
@@ -187,6 +185,7 @@ std::string ButtonAndList() {
         {"name": "Fire", "components": {"Element": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                                                     "position": [0, -120], "size": [600, 220]},
                                         "Image": {"tint": "#ffc93c", "corner": 40}, "Button": {}}},
+        {"name": "Name", "extends": "ui/TextField", "components": {"Element": {"position": [0, 690]}}},
         {"name": "List", "components": {"Element": {"position": [0, -200], "size": [840, 1500]},
                                         "Image": {"tint": "#070a1c", "corner": 24}, "Clip": {},
                                         "ScrollView": {"content": "Rows"}},
@@ -197,7 +196,7 @@ std::string ButtonAndList() {
            rows + "]}]}]}";
 }
 
-TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
+TEST_F(RealWindow, ClicksAButtonScrollsAndDragsAListAndClicksAgainAfterAResize) {
     Object& scene = world.LoadSceneJson(ButtonAndList());
     Frames(2);
     int fired = 0, rowClicks = 0;
@@ -208,8 +207,14 @@ TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
     Do(fire, {"click", "1"});
     EXPECT_EQ(fired, 1);
 
-    // Up the list by 900 screen units, starting on a row, which is then not clicked.
+    // The wheel turned towards the player takes the list on, and turned away brings it back to its start.
     auto& list = scene.FindNamed("List")->Get<ScrollView>();
+    Do({540, 1169}, {"click", "--repeat", "2", "5"});
+    EXPECT_GT(list.Scrolled().y, 0.05f);
+    Do({540, 1169}, {"click", "--repeat", "4", "4"});
+    EXPECT_EQ(list.Scrolled().y, 0);
+
+    // Up the list by 900 screen units, starting on a row, which is then not clicked.
     Do({540, 1169}, {"mousedown", "1"});
     for (int step = 1; step <= 6; ++step) Do({540, 1169 + 150.f * step});
     Do({540, 2069}, {"mouseup", "1"});
@@ -222,6 +227,25 @@ TEST_F(RealWindow, ClicksAButtonDragsAListAndClicksAgainAfterAResize) {
     Frames(3);
     Do(fire, {"click", "1"});
     EXPECT_EQ(fired, 2);
+}
+
+TEST_F(RealWindow, TypesAnyScriptIntoAFieldOnceItIsTapped) {
+    Object& scene = world.LoadSceneJson(ButtonAndList());
+    Frames(2);
+    auto& field = scene.FindNamed("Name")->Get<TextField>();
+    display->Xdotool({"windowfocus", "--sync", windowId});
+    Do({540, 1859}, {"click", "1"});
+    ASSERT_TRUE(field.IsFocused());
+
+    // xdotool lends a key each letter that the keyboard lacks, and only for a while: the game must read it in time.
+    WhileRunning({"type", "--delay", "150", "Zoë Ж 火!"});
+    WhileRunning({"key", "BackSpace"});
+    EXPECT_EQ(field.Text(), "Zoë Ж 火");
+
+    Do({540, 100}, {"click", "1"});
+    EXPECT_FALSE(field.IsFocused());
+    WhileRunning({"type", "x"});
+    EXPECT_EQ(field.Text(), "Zoë Ж 火");
 }
 
 TEST_F(RealWindow, DrawsNoFasterThanTheDisplayShows) {

@@ -333,6 +333,14 @@ struct HeroStunned : IGameEvent {};
 struct HeroNotStunned : IGameEvent {};
 struct PlayerWeaponReloadingGameEvent : IGameEvent {};
 
+/// A single-bullet shot of a ranged weapon, by whichever side. A copy goes to each handler.
+struct UnitShotsGameEvent : IGameEvent {
+    UnitShotsGameEvent() = default;
+    UnitShotsGameEvent(std::string param1, Attitude param2) : Param1(std::move(param1)), Param2(param2) {}
+    std::string Param1;  ///< The weapon's id.
+    Attitude Param2 = Attitude::Enemy;
+};
+
 struct PlayerAbilityActivatedEvent : IGameEvent {
     PlayerAbilityActivatedEvent() = default;
     explicit PlayerAbilityActivatedEvent(HeroAbilities::HeroAbilityId id) : Id(id) {}

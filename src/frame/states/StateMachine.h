@@ -74,9 +74,7 @@ public:
     /// Leaves the current state and enters that of class `S`, unless it is the current one already.
     template <class S>
     void SetState(const std::any& parameter = {}, bool allowTransitionToSelf = false) {
-        const auto found = _states.find(typeid(S));
-        if (found == _states.end()) throw std::logic_error(fmt::format("Unknown state with type {}", TypeName<S>()));
-        T* target = found->second;
+        T* target = StateOf<S>();
         if (_currentState && !allowTransitionToSelf && _currentState == target) {
             if (_showErrors) {
                 Platform::Log::Error("Trying to change state from {} to the same({})",
@@ -98,6 +96,21 @@ public:
         for (std::unique_ptr<T>& state : _order) _disposed.push_back(std::move(state));
         _order.clear();
         _states.clear();
+        _found.clear();
+    }
+
+    /// The machine's state of class `S`. After the first search for a class it compares no names, so that states
+    /// can switch while a weapon fires.
+    template <class S>
+    T* StateOf() {
+        const Platform::TypeId tag = Platform::TypeIdOf<S>();
+        for (const auto& [known, state] : _found) {
+            if (known == tag) return state;
+        }
+        const auto found = _states.find(typeid(S));
+        if (found == _states.end()) throw std::logic_error(fmt::format("Unknown state with type {}", TypeName<S>()));
+        _found.emplace_back(tag, found->second);
+        return found->second;
     }
 
     void Log(const std::string& message) const {
@@ -108,6 +121,7 @@ private:
     std::map<std::type_index, T*> _states;
     std::vector<std::unique_ptr<T>> _order;
     std::vector<std::unique_ptr<T>> _disposed;
+    std::vector<std::pair<Platform::TypeId, T*>> _found;
     bool _showErrors = false;
     bool _debug;
     T* _currentState = nullptr;

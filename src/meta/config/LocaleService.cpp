@@ -17,9 +17,11 @@ std::string LocaleService::GetById(std::string_view textId) const {
 }
 
 void LocaleService::UpdateFromGoogleTable(std::function<void(const ImportReport&)> callback) {
+    _isLoading.Set(true);
     _importer.GetData([this, callback](std::shared_ptr<LocaleConfig> table, const ImportReport& report) {
         if (table) Use(std::move(table));
-        callback(report);
+        _isLoading.Set(false);
+        if (callback) callback(report);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "meta/sheets/ImportReport.h"
 #include "meta/storage/StorageFwd.h"
+#include "platform/reactive/Property.h"
 
 namespace Game::Services {
 
@@ -19,6 +20,8 @@ public:
 
     /// Replaces the table for this run with one from the spreadsheets, unless the import fails.
     void UpdateFromGoogleTable(std::function<void(const ImportReport&)> callback);
+    /// While a new table is being imported.
+    const Property<bool>& IsLoading() const { return _isLoading; }
 
 private:
     void Use(std::shared_ptr<LocaleConfig> table);
@@ -26,6 +29,7 @@ private:
     AssetStorageHandler<LocaleConfig>& _asset;
     LocalizationGoogleImporterStorageHandler& _importer;
     std::shared_ptr<LocaleConfig> _localeData;
+    Property<bool> _isLoading;
 };
 
 }  // namespace Game::Services

@@ -253,12 +253,15 @@ AudioDevice::AudioDevice(Output output) : _output(output) {
 AudioDevice::~AudioDevice() = default;
 
 void AudioDevice::Present(World& world) {
-    if (_watch && (_watch->TakeChange() || (_connection && _connection->IsLost()))) {
-        _connection.reset();
-        _connection = Connection::Open(_output);
-        if (_connection && _paused) _connection->SetPaused(true);
-    }
+    if (_watch && (_watch->TakeChange() || (_connection && _connection->IsLost()))) Reopen();
     if (_connection) _connection->Present(world.Get<AudioSystem>().Listen());
+}
+
+void AudioDevice::Reopen() {
+    _connection.reset();
+    const QuietLibraries quiet;
+    _connection = Connection::Open(_output);
+    if (_connection && _paused) _connection->SetPaused(true);
 }
 
 void AudioDevice::SetPaused(bool paused) {

@@ -28,6 +28,10 @@ public:
     /// Holds every voice where it is, as while the game is out of sight.
     void SetPaused(bool paused);
 
+    /// Opens the output afresh, as happens by itself when the system's default output changes. What was playing goes
+    /// on from where it has got to.
+    void Reopen();
+
 private:
     class Connection;
     class OutputWatch;

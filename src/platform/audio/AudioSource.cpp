@@ -10,9 +10,22 @@ void AudioSource::SetClip(Asset<SoundClip> clip) {
     _clip = std::move(clip);
 }
 
+namespace {
+
+/// Active, or about to be: an object that is still waking from its building is switched on but not yet active.
+bool IsOrWillBeActive(const Object& object) {
+    for (const Object* above = &object; above; above = above->Parent()) {
+        if (!above->IsSwitchedOn()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void AudioSource::Play() {
-    // Not `IsRunning`: another component of the same object may be enabled first, and play at once.
-    if (!_clip || !IsEnabled() || !GetObject().IsActive()) return;
+    // Not `IsRunning`: another component of the same object may be enabled first, and play at once. Nor is it
+    // `IsActive`: the services of a scene that is waking up start its music before its objects are enabled.
+    if (!_clip || !IsEnabled() || !IsOrWillBeActive(GetObject())) return;
     _time = 0;
     _startFrame = Clock().Frame();
     GetWorld().Get<AudioSystem>().Start(*this);

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Stage.h"
 #include "platform/render/gl/CanvasPainter.h"
+#include "platform/render/gl/EdgeSmoothing.h"
 #include "platform/render/gl/PictureTextures.h"
 #include "platform/render/gl/ShotPainter.h"
 #include "platform/scene/World.h"
@@ -12,7 +13,8 @@
 namespace Platform {
 namespace {
 
-constexpr int Samples = 4;
+/// Pictures that a camera draws of a subject are small, so their edges are smoothed by multisampling.
+constexpr int PictureSamples = 4;
 /// How far a figure may reach from the point that it stands on.
 constexpr Vec3 FigureReach{2, 4, 2};
 
@@ -22,6 +24,9 @@ struct Renderer::Device {
     ShotPainter Shots;
     PictureTextures Pictures;
     CanvasPainter Canvas;
+    EdgeSmoothing Smoothing;
+    /// The world is drawn into the first, then smoothed into the second, under the canvas.
+    std::optional<Gl::Target> World;
     std::optional<Gl::Target> Frame;
     /// The revisions of the scenery and the lights that are baked.
     std::pair<unsigned, unsigned> Baked{0, 0};
@@ -32,11 +37,13 @@ Renderer::Renderer(World& world) : _world(world), _device(std::make_unique<Devic
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(glm::ivec2 pixels) {
-    auto& [shots, pictures, canvas, frame, baked] = *_device;
+    auto& [shots, pictures, canvas, smoothing, world, frame, baked] = *_device;
     const Stage& stage = _world.Get<Stage>();
     const Vec2 screen = _world.Settings().ScreenSize;
-    if (!frame || frame->Size() != pixels)
-        frame.emplace(pixels, Gl::Target::Options{.Depth = true, .Samples = Samples});
+    if (!frame || frame->Size() != pixels) {
+        world.emplace(pixels, Gl::Target::Options{.Depth = true});
+        frame.emplace(pixels, Gl::Target::Options{});
+    }
 
     if (const std::pair wanted(stage.Sceneries.Revision(), stage.Lights.Revision());
         std::exchange(baked, wanted) != wanted) {
@@ -56,11 +63,13 @@ void Renderer::Draw(glm::ivec2 pixels) {
     for (const Camera* camera : stage.Cameras.Members()) {
         if (!camera->Subject() || !camera->Target()) continue;
         shots.Paint(stage.ShotOf(*camera),
-                    pictures.TargetOf(camera->Target(), static_cast<float>(pixels.x) / screen.x, Samples));
+                    pictures.TargetOf(camera->Target(), static_cast<float>(pixels.x) / screen.x, PictureSamples));
     }
 
     if (const Camera* camera = stage.MainCamera()) {
-        shots.Paint(stage.ShotOf(*camera), *frame);
+        shots.Paint(stage.ShotOf(*camera), *world);
+        frame->BindResolved();
+        smoothing.Apply(world->Picture());
     } else {
         frame->BindResolved();
         Gl::Clear({0, 0, 0, 1});

@@ -148,7 +148,9 @@ void Window::Pump(Input& input, Application& application) {
             case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setPaused(true);
+                // Some desktops minimise a window without taking its focus away first.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    setPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(false);
                 break;
             case SDL_FINGERDOWN:

@@ -30,10 +30,12 @@ TEST(Locale, AnswersEveryKeyAndTakesANewTableFromTheSheets) {
     server.Answer("/texts/export?format=csv&gid=7", {.Body = "Key,Value\ntutorial_shoot,\"Aim, then \"\"fire\"\"\"\n"});
     std::optional<ImportReport> report;
     locale.UpdateFromGoogleTable([&](const ImportReport& got) { report = got; });
+    EXPECT_TRUE(locale.IsLoading().Value());
     ASSERT_TRUE(Testing::RunInRealTime(
                     world, [&] { return report.has_value(); }, 5)
                     .Reached);
     EXPECT_TRUE(report->Succeeded);
+    EXPECT_FALSE(locale.IsLoading().Value());
     world.Logs.Take("");
 
     EXPECT_EQ(locale.GetById("tutorial_shoot"), "Aim, then fire");

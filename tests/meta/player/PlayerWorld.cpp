@@ -18,8 +18,8 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
          {"MissionInfoView", "MissionStartView", "MissionFinishView", "CollectRewardsView", "RewardFxContainerView"}) {
         _world->GetAssets().Provide(fmt::format("templates/menu/{}.json", view), "{}");
     }
-    // Videos come from outside the game: this stand-in is found before the project's own.
-    _world->Systems().Share(static_cast<IAdMediation&>(_ads));
+    // Videos come from outside the game: this stand-in takes the place of the platform's, for as long as the world.
+    _world->Systems().Keep<FakeAds>().As<IAdMediation>();
     Installers::ComposeProject(*_world, {});
     if (config) {
         Get<AssetStorageHandler<GameConfig>>().SetData(std::move(config));

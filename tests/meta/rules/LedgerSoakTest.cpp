@@ -149,7 +149,7 @@ TEST(Ledger, RandomPlayOverManyRestartsPaysForEverythingOnceAndNeverGoesNegative
     int restarts = 0, purchases = 0, missions = 0, upgrades = 0, refusedStarts = 0;
     for (int step = 0; step < Steps; ++step) {
         Session& game = *session;
-        // Each restart brings a configuration of its own.
+        // Each run has a configuration of its own.
         const GameConfig& config = game.Player.Configs().Config();
         GameMessenger& bus = game.Player.Bus();
         auto& heroes = game.Player.Get<HeroService>();

@@ -104,5 +104,22 @@ TEST(MissionFlow, AStartTakesEnergyAFinishPaysAndTheMapKeepsItAcrossARestart) {
         << "level 2's reward waits for the menu";
 }
 
+TEST(EnergyOverAClosedGame, RefillsByTheWallClock) {
+    using namespace std::chrono_literals;
+    ::Testing::TemporaryFolder folder;
+    {
+        GameRun run(folder.Path());
+        run.World.RunSeconds(1.5f);
+        run.Player.Get<CurrencyService>().SetCurrency(CurrencyType::Energy, 10);
+        run.World.App().Quit();
+    }
+    GameRun later(folder.Path());
+    // Half an hour with the game closed: six steps of five.
+    later.Player.Wall().Advance(30min);
+    later.World.RunSeconds(1.5f);
+    EXPECT_EQ(later.Held(CurrencyType::Energy), 40);
+    EXPECT_EQ(later.Player.Get<EnergyService>().RestoreTimer().Value(), 300s);
+}
+
 }  // namespace
 }  // namespace Game::Testing

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "support/platform/TestWorld.h"
 
 namespace {
@@ -137,6 +139,31 @@ TEST_F(Hearing, AStoppedSoundFallsSilentWithoutAClick) {
     source.Stop();
     EXPECT_LT(largestStep(10), 1.5f * playing);
     EXPECT_LT(Listen(0.1f).Both(), 1e-4f);
+}
+
+TEST_F(Hearing, AfterTheOutputChangesSoundsGoOnWhereTheyHadGot) {
+    // From 200 Hz to 2 kHz over three seconds, so that the pitch tells the time.
+    world.GetAssets().Provide("sounds/Glide.json",
+                              R"({"Voices": [{"Wave": "Sine", "Length": 3, "Pitch": [200, 2000]}]})");
+    AudioSource& source = Source("");
+    source.SetClip(world.GetAssets().Load<SoundClip>("Glide"));
+    source.Play();
+    Listen(1.5f);
+    device.Reopen();
+    int crossings = 0;
+    float last = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        world.RunFrames();
+        device.Present(world);
+        const std::vector<float> samples = device.Record(FrameSamples);
+        for (size_t index = 0; index < samples.size(); index += 2) {
+            crossings += (samples[index] > 0) != (last > 0);
+            last = samples[index];
+        }
+    }
+    // At 1.5 s it sounds at some 630 Hz; begun again, it would at some 215.
+    const float frequency = static_cast<float>(crossings) / 2 / (6 * TestWorld::FrameTime);
+    EXPECT_NEAR(frequency, 660, 60);
 }
 
 TEST_F(Hearing, ManySoundsAtOnceDoNotClip) {

@@ -53,4 +53,20 @@ TEST(AudioSource, StopsWhenSwitchedOffAndStaysSilentWhileOff) {
     EXPECT_TRUE(source.IsPlaying()) << "it plays on being switched on again";
 }
 
+// A scene's services start its music while the scene is still waking up.
+TEST(AudioSource, PlaysWhenToldWhileItsObjectWakesUnlessThatStaysOff) {
+    Testing::TestWorld world;
+    world.GetAssets().Provide("templates/Radio.json", R"({"components": {"AudioSource": {"clip": "ui/victory"}},
+        "children": [{"name": "Off", "active": false, "components": {"AudioSource": {"clip": "ui/victory"}}}]})");
+    Object& radio = world.Build("Radio");
+    AudioSource& on = radio.Get<AudioSource>();
+    AudioSource& off = radio.FindNamed("Off")->Get<AudioSource>();
+    on.Play();
+    off.Play();
+    radio.Wake();
+    world.RunSeconds(0.5f);
+    EXPECT_TRUE(on.IsPlaying());
+    EXPECT_FALSE(off.IsPlaying());
+}
+
 }  // namespace

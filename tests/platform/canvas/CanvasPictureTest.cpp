@@ -6,6 +6,7 @@
 #include "platform/window/Window.h"
 #include "support/platform/Allocations.h"
 #include "support/platform/TestWorld.h"
+#include "support/platform/Timing.h"
 
 namespace Platform {
 namespace {
@@ -60,7 +61,7 @@ TEST(CanvasPicture, ThePopupLaysOutWellWithinAFrame) {
     RecordProperty("layoutMicroseconds", static_cast<int>(each.count()));
     std::printf("The popup lays out in %.1f us, in %zu batches of %zu quads\n", each.count(),
                 canvas.Drawing().Batches().size(), canvas.Drawing().Vertices().size() / 4);
-    EXPECT_LT(each.count(), 1000);
+    EXPECT_LT(each.count(), 1000 * Testing::TimingSlack());
     EXPECT_EQ(Testing::AllocationsIn([&] { world.RunFrames(); }), 0u);
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/render/gl/Gl.h"
@@ -66,6 +69,52 @@ TEST(ShippedLooks, TheStreetCornerDrawsInFewCalls) {
     const Texel middle = picture.At(135, 292);
     EXPECT_NE(middle, picture.At(4, 4));
     EXPECT_EQ(middle.a, 255);
+}
+
+TEST(ShippedLooks, TheWorldHasSmoothEdges) {
+    Window window({.Title = "Test", .Size = glm::ivec2(64, 64), .Offscreen = true});
+    Testing::TestWorld world;
+    world.LoadSceneJson(R"({"children": [
+        {"position": [0, 0, -5], "components": {"Camera": {"viewHeight": 4, "background": "#000000"},
+                                                "Lighting": {"vignette": "#00000000"}}},
+        {"rotation": [0, 0, 17], "components": {"Shapes": ["box 2 2 0.1 #ffffff glow 1 noshadow bevel 0"]}}]})");
+    world.Step(0);
+    Renderer renderer(world);
+    renderer.Draw({200, 433});
+    const Bitmap picture = renderer.Capture();
+    const auto between =
+        std::ranges::count_if(picture.Texels, [](Texel texel) { return texel.g > 40 && texel.g < 215; });
+    // About 700 pixels of slanted edge are in the picture; a hard edge leaves none of them part-way.
+    EXPECT_GT(between, 150);
+}
+
+TEST(ShippedLooks, PicturesWrittenByTexelOrDrawnByACameraShowOnTheCanvas) {
+    Window window({.Title = "Test", .Size = glm::ivec2(64, 64), .Offscreen = true});
+    Testing::TestWorld world;
+    world.LoadSceneJson(R"({"children": [
+        {"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {"background": "#000000"}}},
+        {"name": "Studio", "position": [0, 0, -5], "components": {"Camera": {"subject": "Model"}}},
+        {"name": "Model", "components": {"Shapes": ["box 3 #00ff00 glow 1"]}},
+        {"components": {"Canvas": {}, "Element": {}}, "children": [
+            {"name": "Written", "components": {"Element": {"position": [-270, 0], "size": [400, 400]}, "Image": {}}},
+            {"name": "Drawn", "components": {"Element": {"position": [270, 0], "size": [400, 400]}, "Image": {}}}]}]})");
+    auto written = std::make_shared<Picture>(glm::ivec2(4, 4));
+    for (Texel& texel : written->Edit().Texels) texel = {255, 0, 0, 255};
+    auto drawn = std::make_shared<Picture>(glm::ivec2(200, 200));
+    world.SceneRoot().FindNamed("Studio")->Get<Camera>().SetTarget(drawn);
+    world.SceneRoot().FindNamed("Written")->Get<Image>().SetPicture(written);
+    world.SceneRoot().FindNamed("Drawn")->Get<Image>().SetPicture(drawn);
+    world.Step(0.1f);
+
+    Renderer renderer(world);
+    renderer.Draw({270, 584});
+    const Bitmap picture = renderer.Capture();
+    EXPECT_EQ(picture.At(135 - 67, 292), Texel(255, 0, 0, 255));
+    const Texel model = picture.At(135 + 67, 292);
+    EXPECT_GT(model.g, 200);
+    EXPECT_LT(model.r, 60);
+    // Only the camera with the subject draws it: the world's camera, looking at the same place, does not.
+    EXPECT_LT(picture.At(135, 292).g, 30);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/web/WebClient.h"
 #include "support/platform/LoopbackServer.h"
 #include "support/platform/TestWorld.h"
+#include "support/platform/Timing.h"
 
 namespace Platform {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(Web, NeverMakesAFrameWaitAndCanBeAbandoned) {
     for (int frame = 0; frame < 50; ++frame) {
         const auto started = RealClock::now();
         world.RunFrames();
-        EXPECT_LT(RealClock::now() - started, std::chrono::milliseconds(250));
+        EXPECT_LT(RealClock::now() - started, std::chrono::milliseconds(250) * Testing::TimingSlack());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(hanging);

@@ -155,6 +155,12 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     totals.Triangles += static_cast<long long>(indexCount / 3);
 }
 
+Cover::Cover() : _geometry(sizeof(glm::vec2), {{Attribute::Float, 2, 0}}) {
+    const glm::vec2 corners[] = {{0, 0}, {2, 0}, {0, 2}};
+    const std::uint32_t indices[] = {0, 1, 2};
+    _geometry.Upload(std::as_bytes(std::span(corners)), indices);
+}
+
 Target::Target(glm::ivec2 size, Options options) : _picture(size) {
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);

@@ -91,6 +91,25 @@ private:
     std::size_t _indexCount = 0;
 };
 
+/// One triangle over the whole target, for programs that work on every pixel; their vertex shader is
+/// `CoverVertex`, which hands the fragment shader `uv` from 0 to 1 across the target.
+class Cover : Pinned {
+public:
+    Cover();
+    void Draw() const { _geometry.Draw(); }
+
+private:
+    Geometry _geometry;
+};
+
+inline constexpr std::string_view CoverVertex = R"(
+layout(location = 0) in vec2 position;
+out vec2 uv;
+void main() {
+    uv = position;
+    gl_Position = vec4(position * 2.0 - 1.0, 0.0, 1.0);
+})";
+
 /// An off-screen picture to draw into and then to sample or read.
 class Target : Pinned {
 public:

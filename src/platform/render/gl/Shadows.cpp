@@ -34,14 +34,6 @@ void main() {
     result = vec4(smoothstep(0.17, 0.26, height), height / 8.0, smoothstep(0.1, 0.7, height), 0.0) * channels;
 })";
 
-constexpr std::string_view BlurVertex = R"(
-layout(location = 0) in vec2 position;
-out vec2 uv;
-void main() {
-    uv = position;
-    gl_Position = vec4(position * 2.0 - 1.0, 0.0, 1.0);
-})";
-
 constexpr std::string_view BlurFragment = R"(
 in vec2 uv;
 uniform sampler2D source;
@@ -107,18 +99,13 @@ glm::vec4 PlacingOver(vec2 from, vec2 to) {
 
 Shadows::Shadows()
     : _cast(CastVertex, CastFragment),
-      _blur(BlurVertex, BlurFragment),
+      _blur(Gl::CoverVertex, BlurFragment),
       _blob(BlobVertexSource, BlobFragment),
-      _cover(sizeof(vec2), {{Gl::Attribute::Float, 2, 0}}),
       _blobGeometry(sizeof(BlobVertex), {{Gl::Attribute::Float, 2, offsetof(BlobVertex, Position)},
                                          {Gl::Attribute::Float, 3, offsetof(BlobVertex, Offset)},
                                          {Gl::Attribute::Float, 4, offsetof(BlobVertex, Reach)}}),
       _none(Bitmap({1, 1}, {0, 0, 0, 128})),
-      _moving(MovingSize, {}) {
-    const vec2 corners[] = {{0, 0}, {2, 0}, {0, 2}};
-    const std::uint32_t indices[] = {0, 1, 2};
-    _cover.Upload(std::as_bytes(std::span(corners)), indices);
-}
+      _moving(MovingSize, {}) {}
 
 void Shadows::Bake(const MergedScenery& scenery, const Light& light) {
     _baked.reset();

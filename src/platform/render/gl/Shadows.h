@@ -34,7 +34,7 @@ private:
     Gl::Program _cast;
     Gl::Program _blur;
     Gl::Program _blob;
-    Gl::Geometry _cover;
+    Gl::Cover _cover;
     Gl::Geometry _blobGeometry;
     Triangles<BlobVertex> _blobs;
     Gl::Texture _none;
