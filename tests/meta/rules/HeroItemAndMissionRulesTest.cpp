@@ -164,9 +164,8 @@ TEST_F(PlayerRequests, LeavingDuringTheRunOnSettlesTheResultWithoutPauseOrView) 
     EXPECT_EQ(_views.Count<MissionFinishView>(), 0);
     EXPECT_EQ(Held(CurrencyType::Gold), gold + 250);
     EXPECT_EQ(_world.Clock().Scale(), 1) << "the menu is not left paused";
-    const auto& pending = _player.Get<PendingEventsService>().PendingEvents;
-    EXPECT_EQ(std::ranges::count(pending, PendingEventType::MissionFirstPassed, &PendingEvent::Type), 1)
-        << "the map still shows the pass";
+    EXPECT_TRUE(_player.Get<MissionService>().IsMissionPassed("Level_Outskirts_01"))
+        << "the map, shown with the menu, applies the pass";
 }
 
 }  // namespace
