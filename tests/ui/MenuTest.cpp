@@ -50,6 +50,7 @@ struct MenuRun {
     static WorldSettings Settings(const std::filesystem::path& folder) {
         WorldSettings settings = ::Testing::TestSettings();
         settings.DataFolder = folder;
+        settings.AppVersion = "1.4.2";
         return settings;
     }
 
@@ -222,7 +223,9 @@ TEST_F(MenuParts, TabsSwitchScreensAndSlideTheMasksAndTheSettingsOpenOnce) {
     settings.Click();
     settings.Click();
     run.World.RunSeconds(0.5f);
-    EXPECT_EQ(run.World.FindAll<SettingsView>().size(), 1u);
+    ASSERT_EQ(run.World.FindAll<SettingsView>().size(), 1u);
+    EXPECT_EQ(run.World.Find<SettingsView>()->GetObject().FindNamed("Panel/Version")->Get<Label>().Text(),
+              "版本: 1.4.2");
     Views().HideAllViews();
     run.World.RunSeconds(0.5f);
     settings.Click();
