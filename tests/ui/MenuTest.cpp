@@ -323,6 +323,20 @@ TEST_F(MenuParts, AShowerFliesToItsCounterAndFinishesOnceEvenWithoutIcons) {
     EXPECT_EQ(finished, 1);
     run.World.RunSeconds(0.1f);
     EXPECT_EQ(finished, 2) << "no icons: in and out in 0.8 s";
+
+    // Cut short, a shower still finishes, once: hidden, or taken back with its scene.
+    effects.PlayManyCurrencyShopFx(CurrencyType::Gold, 40, [&] { ++finished; });
+    run.World.RunSeconds(0.2f);
+    Views().HideView<RewardFxContainerView>();
+    EXPECT_EQ(finished, 3);
+    effects.PlayManyCurrencyShopFx(CurrencyType::Gold, 40, [&] { ++finished; });
+    run.World.RunSeconds(0.2f);
+    Views().HideAllViews();
+    EXPECT_EQ(finished, 4);
+    effects.PlayManyCurrencyShopFx(CurrencyType::Gold, 40, [&] { ++finished; });
+    run.World.LoadSceneNow("Menu");
+    run.World.RunSeconds(2);
+    EXPECT_EQ(finished, 5);
 }
 
 TEST_F(MenuParts, ALevelsRewardsAreCollectedWithGetAndTheCloseIsAnnounced) {
