@@ -164,8 +164,10 @@ TEST_F(PlayerRequests, LeavingDuringTheRunOnSettlesTheResultWithoutPauseOrView) 
     EXPECT_EQ(_views.Count<MissionFinishView>(), 0);
     EXPECT_EQ(Held(CurrencyType::Gold), gold + 250);
     EXPECT_EQ(_world.Clock().Scale(), 1) << "the menu is not left paused";
-    EXPECT_TRUE(_player.Get<MissionService>().IsMissionPassed("Level_Outskirts_01"))
-        << "the map, shown with the menu, applies the pass";
+    // The pass is recorded, and the menu's map, which shows it, has taken it from the pending events.
+    EXPECT_TRUE(_player.Get<MissionService>().IsMissionPassed("Level_Outskirts_01"));
+    const auto& pending = _player.Get<PendingEventsService>().PendingEvents;
+    EXPECT_EQ(std::ranges::count(pending, PendingEventType::MissionFirstPassed, &PendingEvent::Type), 0);
 }
 
 }  // namespace
