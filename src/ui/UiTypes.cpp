@@ -15,7 +15,8 @@ void AddUiTypes(TypeTable& types) {
     types.Add<FadeAnimation, RollInAnimation, SideAnimation, ViewHolder>();
     types.Add<PromptPopupView, InfoPopupView, TextMessageView, FullScreenTextMessageView, SettingsView, FxAnchor,
               ToggleController, SoundSettingsController>();
-    types.Add<FilledProgressBar, CurrencyDisplay, PlayerLevelDisplay, ChestsCountNotificationView>();
+    types.Add<FilledProgressBar, CurrencyDisplay, PlayerLevelDisplay, ChestsCountNotificationView,
+              UpgradesCountNotificationView>();
     types.Add<ScreenHolder, BottomBarMaskController, InterfaceHideController, RaycastBlockerController, LoadingPanel,
               MetaMenuForm, SettingsForm>();
     types.Add<StarElement, StarAnimatedElement, MissionSelector, MissionView, MissionStartScreen>();

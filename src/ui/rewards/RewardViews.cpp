@@ -137,12 +137,7 @@ void RewardFxContainerView::Show(std::function<void()> onCloseCallback) {
         sequence.At(_rewards.empty() ? 0.5f : FlightEnds,
                     GlideTo(*_canvasGroup, &Group::Alpha, &Group::SetAlpha, 0.0f, FadeOutTime));
     }
-    _sequence = sequence
-                    .Call([this] {
-                        if (auto finish = std::exchange(_data.OnFinishPlay, {})) finish();
-                        Hide();
-                    })
-                    .Play(*this);
+    _sequence = sequence.Call([this] { Hide(); }).Play(*this);
 }
 
 Tween RewardFxContainerView::EachElement(RewardFxView& icon, Vec3 target) {
@@ -159,7 +154,18 @@ Tween RewardFxContainerView::EachElement(RewardFxView& icon, Vec3 target) {
         .With(ScaleTo(object, 0.8f, 0.1f));
 }
 
+void RewardFxContainerView::Finish() {
+    // What the shower stands for is owed however it ends: played out, skipped, hidden or taken back with its layer.
+    if (auto finish = std::exchange(_data.OnFinishPlay, {})) finish();
+}
+
+void RewardFxContainerView::OnDespawned() {
+    Finish();
+    UiPooledViewBase::OnDespawned();
+}
+
 void RewardFxContainerView::Hide() {
+    Finish();
     if (auto onClose = std::exchange(_onClose, {})) onClose();
     for (RewardFxView* icon : std::exchange(_rewards, {})) icon->ReturnToPool();
     _sequence.End();

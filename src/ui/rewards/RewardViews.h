@@ -76,6 +76,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDespawned() override;
+    void Finish();
     Tween EachElement(RewardFxView& icon, Vec3 target);
 
     Object* _spawnParent = nullptr;

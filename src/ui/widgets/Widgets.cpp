@@ -6,6 +6,10 @@
 #include "frame/state/GameStateService.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/CurrencyService.h"
+#include "meta/player/HeroDataModel.h"
+#include "meta/player/HeroService.h"
+#include "meta/player/ItemModel.h"
+#include "meta/player/ItemsService.h"
 #include "meta/player/PlayerLevelService.h"
 #include "platform/scene/Object.h"
 
@@ -95,6 +99,46 @@ void ChestsCountNotificationView::Refresh() {
         keys = Services::Common::SaturatingAdd(keys, _currencies->GetCurrency(key));
     }
     ShowCount(keys);
+}
+
+void UpgradesCountNotificationView::Construct(Services::HeroService& heroService, Services::ItemsService& itemsService,
+                                              Services::Common::CurrencyService& currencyService,
+                                              Services::GameStateService& gameStateService) {
+    _heroService = &heroService;
+    _itemsService = &itemsService;
+    Own(gameStateService.OnMenuLoaded().Subscribe([this] { Signal(); }));
+    Own(heroService.OnAnyHeroChange().Subscribe([this] { Signal(); }));
+    Own(currencyService.GetCurrencyAsObservable(CurrencyType::Gold).Subscribe([this] { Signal(); }));
+    Own(currencyService.GetCurrencyAsObservable(CurrencyType::Scrap).Subscribe([this] { Signal(); }));
+}
+
+bool UpgradesCountNotificationView::IsLit() const {
+    return _container && _container->IsActive();
+}
+
+void UpgradesCountNotificationView::Signal() {
+    // Recounted a frame later, when a purchase has changed everything it changes.
+    Own(AfterFrames(1, [this] { Refresh(); }));
+}
+
+void UpgradesCountNotificationView::Refresh() {
+    if (!_container) return;
+    _container->SetActive(false);
+    // At the top of a ladder the stored flag may be stale: nothing is left to buy there.
+    for (const auto& hero : _heroService->HeroesList()) {
+        if (hero && hero->CurrencyEnoughToUpgrade && hero->NextHeroConfig && hero->IsEnabled().Value()) {
+            _container->SetActive(true);
+            return;
+        }
+    }
+    for (const auto& item : _itemsService->ItemsList()) {
+        if (!item || !item->CurrencyEnoughToUpgrade().Value() || !item->NextConfig()) continue;
+        const auto owner = _heroService->GetHeroById(item->AssignedHeroId().Value());
+        if (owner && owner->IsEnabled().Value()) {
+            _container->SetActive(true);
+            return;
+        }
+    }
 }
 
 }  // namespace Game::UI::Elements

@@ -11,6 +11,8 @@
 namespace Game::Services {
 class GameConfigService;
 class GameStateService;
+class HeroService;
+class ItemsService;
 }  // namespace Game::Services
 
 namespace Game::Services::Common {
@@ -111,6 +113,23 @@ private:
     void Refresh();
 
     Services::Common::CurrencyService* _currencies = nullptr;
+};
+
+/// Lit while a hero in play, or an item one of them carries, can be upgraded with what the player holds.
+class UpgradesCountNotificationView final : public NotificationViewBase {
+public:
+    void Construct(Services::HeroService& heroService, Services::ItemsService& itemsService,
+                   Services::Common::CurrencyService& currencyService, Services::GameStateService& gameStateService);
+    bool IsLit() const;
+
+    FIELDS(UpgradesCountNotificationView, (NotificationViewBase));
+
+private:
+    void Signal();
+    void Refresh();
+
+    Services::HeroService* _heroService = nullptr;
+    Services::ItemsService* _itemsService = nullptr;
 };
 
 }  // namespace Game::UI::Elements
