@@ -6,6 +6,7 @@
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "meta/player/PlayerWorld.h"
+#include "platform/input/Input.h"
 
 namespace Game::Testing {
 namespace {
@@ -168,6 +169,35 @@ TEST_F(PlayerRequests, LeavingDuringTheRunOnSettlesTheResultWithoutPauseOrView) 
     EXPECT_TRUE(_player.Get<MissionService>().IsMissionPassed("Level_Outskirts_01"));
     const auto& pending = _player.Get<PendingEventsService>().PendingEvents;
     EXPECT_EQ(std::ranges::count(pending, PendingEventType::MissionFirstPassed, &PendingEvent::Type), 0);
+}
+
+}  // namespace
+}  // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST_F(PlayerRequests, TheDevelopersShortcutsShowASampleResultAndGrantNothing) {
+    Platform::Input& input = _world.Get<Platform::Input>();
+    const int gold = Held(CurrencyType::Gold);
+    input.PressKey(Platform::Key::V);  // Without Control and Shift it is only a key.
+    _world.RunFrames(2);
+    input.ReleaseKey(Platform::Key::V);
+    input.PressKey(Platform::Key::LeftControl);
+    input.PressKey(Platform::Key::LeftShift);
+    for (auto key : {Platform::Key::V, Platform::Key::D}) {
+        input.PressKey(key);
+        _world.RunFrames(2);
+        input.ReleaseKey(key);
+        _world.RunFrames(1);
+    }
+    const auto results = _views.All<MissionFinishView, MissionFinishedData>();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(std::tuple(results[0].IsSuccess, results[0].StarsCount, results[0].MissionName),
+              std::tuple(true, 1, "Mission 01"));
+    EXPECT_EQ(std::tuple(results[1].IsSuccess, results[1].StarsCount), std::tuple(false, 0));
+    EXPECT_EQ(results[0].ItemRewardDataList.size(), 1u);
+    EXPECT_EQ(Held(CurrencyType::Gold), gold);
 }
 
 }  // namespace
