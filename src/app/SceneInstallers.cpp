@@ -1,10 +1,12 @@
 #include "app/SceneInstallers.h"
 
+#include "battle/camera/BattleCamera.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
+#include "ui/battle/MoveJoystick.h"
 
 namespace Game::Installers {
 
@@ -16,6 +18,8 @@ void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
     AddMetaTypes(types);
     AddUiTypes(types);
+    AddBattleCameraTypes(types);
+    AddBattleUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 
