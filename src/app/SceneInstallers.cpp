@@ -1,6 +1,7 @@
 #include "app/SceneInstallers.h"
 
 #include "battle/camera/BattleCamera.h"
+#include "battle/hero/HeroUnit.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -19,6 +20,7 @@ void AddGameTypes(TypeTable& types) {
     AddMetaTypes(types);
     AddUiTypes(types);
     AddBattleCameraTypes(types);
+    AddHeroTypes(types);
     AddBattleUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }
