@@ -270,6 +270,18 @@ TEST_F(HeroBattle, ARefusedReviveIsTheFinalDeathInOrderAndNothingHealsItAfter) {
     EXPECT_EQ(HeroBody().Velocity(), Vec3(0)) << "a dead hero moves no more";
 }
 
+TEST_F(HeroBattle, ABattleLeftNearDeathNoLongerWaitsForTheAnswer) {
+    Enter();
+    auto& session = Project<Services::Common::BattleSessionService>();
+    const int listeners = session.OnHeroReviveTry().SubscriberCount();
+    HeroUnit().TakeDamage(Hit(100000), Vec3(0), nullptr);
+    EXPECT_EQ(session.OnHeroReviveTry().SubscriberCount(), listeners + 1);
+    world.LoadSceneJson(R"({"name": "Elsewhere"})");
+    world.RunFrames(2);
+    EXPECT_EQ(session.OnHeroReviveTry().SubscriberCount(), listeners);
+    session.ProceedRevive(true);
+}
+
 TEST_F(HeroBattle, APushStunsHurtsAndShovesUnlessTheHeroIsProtected) {
     Enter();
     const int full = HeroUnit().Health().Value();
