@@ -1,5 +1,6 @@
 #include "app/SceneInstallers.h"
 
+#include "battle/BattleTypes.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
 #include "frame/sound/SfxManager.h"
@@ -17,6 +18,7 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 
 void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
+    Battle::AddBattleTypes(types);
     AddMetaTypes(types);
     AddUiTypes(types);
     AddBattleCameraTypes(types);

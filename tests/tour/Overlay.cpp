@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Installer.h"
 #include "support/game/StandInHero.h"
+#include "units/contracts/UnitEvents.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Tour {
@@ -17,34 +18,37 @@ namespace {
 
 using namespace Platform;
 
-/// What the battle scene will give its overlay.
-class OverlayInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<TouchUI2DRaycaster>();
-        scope.Add<Game::BattleMessenger>();
-        scope.Add<Game::BattleUnits>();
-    }
-    FIELDS(OverlayInstaller, (Installer));
-};
-
 Game::Config::WeaponConfig Rifle() {
     Game::Config::WeaponConfig config;
     config.Id = "rifle";
     config.ClipSize = 12;
+    config.MaxAttackRange = 2.6f;
     return config;
 }
 
 const Stop overlay("battle_overlay", [](Studio& studio) {
     Testing::TestWorld& world = studio.NewWorld();
-    world.Types().Add<OverlayInstaller>();
+    world.Types().Add<Testing::OverlayInstaller, Testing::StandInHeroInstaller>();
     Game::Installers::ComposeProject(world, {});
     world.ProjectScope().Get<Game::PlayerProfileService>().SetPlayerDataLoaded();
     world.LoadSceneNow("Showcase_Outskirts");
     world.ProjectScope().Get<Game::Services::UserControlService>().SetControlEnabled(true);
     Object& root = world.SpawnJson(R"({"components": {"OverlayInstaller": {}},
                                        "children": [{"name": "Overlay", "extends": "BattleOverlay"}]})");
+    // The hero of the corner, stunned and reloading, with its ring and stars.
+    const Vec3 heroAt = world.SceneRoot().FindNamed("Hero")->Position();
+    world.SceneRoot().FindNamed("Hero/Ring")->SetActive(false);
+    Object& displays = world.SpawnJson(R"({"components": {"StandInHeroInstaller": {"head": "Head"}},
+        "children": [{"name": "Head", "position": [0, 2.1, 0]},
+                     {"name": "Range", "extends": "HeroWeaponRange"},
+                     {"name": "Stun", "extends": "StunEffect"}]})",
+                                       {.Position = heroAt});
     world.RunFrames(3);
+    Testing::StandInWeapon gun(Rifle());
+    auto& stunned = displays.NearestScope().Get<Testing::StandInHero>();
+    stunned.Weapon.Set(&gun);
+    gun.Reloading.Set(true);
+    displays.NearestScope().Get<Game::UnitMessenger>().RaiseEvent(Game::UnitStunEvent(true));
 
     Testing::StandInHero hero;
     Testing::StandInWeapon rifle(Rifle());
@@ -60,6 +64,7 @@ const Stop overlay("battle_overlay", [](Studio& studio) {
     world.RunSeconds(0.5f);
     studio.Shoot("battle_overlay");
     hero.Weapon.Set(nullptr);
+    stunned.Weapon.Set(nullptr);
 });
 
 }  // namespace

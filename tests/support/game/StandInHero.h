@@ -1,7 +1,10 @@
 #pragma once
 
+#include "frame/touch/TouchUI2DRaycaster.h"
+#include "platform/scene/Installer.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/health/UnitParameters.h"
+#include "units/registry/BattleUnits.h"
 #include "weapons/model/UnitWeaponModel.h"
 #include "weapons/model/WeaponParameters.h"
 
@@ -73,6 +76,33 @@ private:
     Platform::Property<int> _health{100};
     Game::Config::PlayerAllyConfig _config;
     Game::BattleUnit::UnitParameters _parameters{_config};
+};
+
+/// Gives its object a hero's unit scope as the hero's own installer will: the hero, its current weapon, its bus and
+/// its head (`head`, a path below the object).
+class StandInHeroInstaller final : public Platform::Installer {
+public:
+    void InstallBindings(Platform::Scope& scope) override {
+        scope.Keep<StandInHero>().As<Game::IPlayerHero>();
+        scope.Share(std::as_const(scope.Get<StandInHero>().Weapon));
+        scope.Add<Game::UnitMessenger>();
+        scope.Share(*_head).WithId("unitHead");
+    }
+    FIELDS(StandInHeroInstaller, (Installer), _head);
+
+private:
+    Platform::Object* _head = nullptr;
+};
+
+/// What the battle scene gives its overlay: the touch targets' raycaster, the battle bus and the register of units.
+class OverlayInstaller final : public Platform::Installer {
+public:
+    void InstallBindings(Platform::Scope& scope) override {
+        scope.Add<TouchUI2DRaycaster>();
+        scope.Add<Game::BattleMessenger>();
+        scope.Add<Game::BattleUnits>();
+    }
+    FIELDS(OverlayInstaller, (Installer));
 };
 
 }  // namespace Testing

@@ -22,18 +22,6 @@ namespace {
 using testing::FloatNear;
 using testing::Pointwise;
 
-/// What the battle scene's own installer will give the overlay: the touch targets' raycaster, the battle bus and the
-/// register of units.
-class OverlayTestInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<TouchUI2DRaycaster>();
-        scope.Add<BattleMessenger>();
-        scope.Add<BattleUnits>();
-    }
-    FIELDS(OverlayTestInstaller, (Installer));
-};
-
 MATCHER_P(Near, expected, "") {
     return Distance(arg, expected) < 1e-3f;
 }
@@ -42,9 +30,9 @@ MATCHER_P(Near, expected, "") {
 class BattleOverlay : public testing::Test {
 protected:
     bool Compose() {
-        world.Types().Add<OverlayTestInstaller>();
+        world.Types().Add<Testing::OverlayInstaller>();
         world.GetAssets().Provide("scenes/OverlayBattle.json", R"({
-            "components": {"OverlayTestInstaller": {}, "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"}},
+            "components": {"OverlayInstaller": {}, "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"}},
             "children": [{"name": "Overlay", "extends": "BattleOverlay"}]})");
         Installers::ComposeProject(world, {});
         world.ProjectScope().Get<PlayerProfileService>().SetPlayerDataLoaded();

@@ -11,21 +11,6 @@
 namespace Game {
 namespace {
 
-/// What the hero's own installer gives the displays that follow it: itself, its current weapon, its bus and its head.
-class HeroTestInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Keep<Testing::StandInHero>().As<IPlayerHero>();
-        scope.Share(std::as_const(scope.Get<Testing::StandInHero>().Weapon));
-        scope.Add<UnitMessenger>();
-        scope.Share(*_head).WithId("unitHead");
-    }
-    FIELDS(HeroTestInstaller, (Installer), _head);
-
-private:
-    Object* _head = nullptr;
-};
-
 Config::WeaponConfig Reaching(float range) {
     Config::WeaponConfig config;
     config.Id = "rifle";
@@ -43,9 +28,9 @@ class HeroDisplays : public testing::Test {
 protected:
     Object& Spawn() {
         AddBattleUiTypes(world.Types());
-        world.Types().Add<HeroTestInstaller>();
+        world.Types().Add<Testing::StandInHeroInstaller>();
         Object& object = world.SpawnJson(R"({"scale": 2, "rotation": [15, 40, 0],
-            "components": {"HeroTestInstaller": {"head": "Head"}},
+            "components": {"StandInHeroInstaller": {"head": "Head"}},
             "children": [{"name": "Head", "position": [0, 1.6, 0]},
                          {"name": "Range", "extends": "HeroWeaponRange"},
                          {"name": "Stun", "extends": "StunEffect"}]})");
