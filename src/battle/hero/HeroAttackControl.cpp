@@ -159,7 +159,7 @@ namespace Game::Hero::AttackControl {
 
 using namespace PlayerAttackerStates;
 
-HeroAttackControl::HeroAttackControl(Object& visualRoot, BattleUnits& battleUnits,
+HeroAttackControl::HeroAttackControl(Object& visualRoot, IHeroMovement& looker, BattleUnits& battleUnits,
                                      Services::GameConfigService& gameConfigService, BattleMessenger& battleMessenger,
                                      UnitMessenger& unitMessenger, Services::DebugValuesService* debugValuesService,
                                      const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics,
@@ -175,6 +175,11 @@ HeroAttackControl::HeroAttackControl(Object& visualRoot, BattleUnits& battleUnit
     _stateMachine.SetStates(std::move(states), true);
     _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitStunEvent>(
         [this](const BattleUnit::UnitStunEvent& evnt) { _active = !evnt.StunnedStatus; });
+    // The selected target is what the unit turns to.
+    _subscriptions += unitMessenger.Subscribe<BattleUnit::TargetSelectedEvent>(
+        [mover = &looker](const BattleUnit::TargetSelectedEvent& evnt) { mover->LookAt(evnt.Target); });
+    _subscriptions +=
+        unitMessenger.Subscribe<BattleUnit::TargetLostEvent>([mover = &looker] { mover->LookAt(nullptr); });
 }
 
 void HeroAttackControl::Tick() {
@@ -193,14 +198,11 @@ HeroAttackControlQuorvel::HeroAttackControlQuorvel(BattleUnits& battleUnits,
                                                    Services::DebugValuesService* debugValuesService,
                                                    const Property<Handle<IUnitWeaponModel>>& weaponSwitcher,
                                                    Physics& physics, GameConstants& constants)
-    : HeroAttackControl(*heroVisualData.VisualRoot(), battleUnits, gameConfigService, battleMessenger, unitMessenger,
-                        debugValuesService, weaponSwitcher, physics, constants),
+    : HeroAttackControl(*heroVisualData.VisualRoot(), heroMovement, battleUnits, gameConfigService, battleMessenger,
+                        unitMessenger, debugValuesService, weaponSwitcher, physics, constants),
       _heroMovement(heroMovement) {
     _subscriptions +=
         unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] { _stateMachine.SetState<DeathState>(); });
-    _subscriptions += unitMessenger.Subscribe<BattleUnit::TargetSelectedEvent>(
-        [this](const BattleUnit::TargetSelectedEvent& evnt) { _heroMovement.LookAt(evnt.Target); });
-    _subscriptions += unitMessenger.Subscribe<BattleUnit::TargetLostEvent>([this] { _heroMovement.LookAt(nullptr); });
     _subscriptions += _heroMovement.IsMoving().Subscribe([this](bool moving) {
         if (IsIn<DeathState>()) return;
         if (moving) {
@@ -218,16 +220,12 @@ HeroAttackControlBrimwade::HeroAttackControlBrimwade(Services::GameConfigService
                                                      Services::DebugValuesService* debugValuesService,
                                                      const Property<Handle<IUnitWeaponModel>>& weaponGetter,
                                                      Physics& physics, GameConstants& constants)
-    : HeroAttackControl(*rootPointData.VisualRoot(), battleUnits, gameConfigService, battleMessenger, unitMessenger,
-                        debugValuesService, weaponGetter, physics, constants),
-      _heroMovement(heroMovement) {
+    : HeroAttackControl(*rootPointData.VisualRoot(), heroMovement, battleUnits, gameConfigService, battleMessenger,
+                        unitMessenger, debugValuesService, weaponGetter, physics, constants) {
     _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] {
         _active = false;
         _stateMachine.SetState<DeathState>();
     });
-    _subscriptions += unitMessenger.Subscribe<BattleUnit::TargetSelectedEvent>(
-        [this](const BattleUnit::TargetSelectedEvent& evnt) { _heroMovement.LookAt(evnt.Target); });
-    _subscriptions += unitMessenger.Subscribe<BattleUnit::TargetLostEvent>([this] { _heroMovement.LookAt(nullptr); });
     _stateMachine.SetState<TargetSearchState>();
 }
 

@@ -142,9 +142,10 @@ public:
     IEnemy* Target() const;
 
 protected:
-    HeroAttackControl(Object& visualRoot, BattleUnits& battleUnits, Services::GameConfigService& gameConfigService,
-                      BattleMessenger& battleMessenger, UnitMessenger& unitMessenger,
-                      Services::DebugValuesService* debugValuesService,
+    /// `looker` turns to the selected target.
+    HeroAttackControl(Object& visualRoot, IHeroMovement& looker, BattleUnits& battleUnits,
+                      Services::GameConfigService& gameConfigService, BattleMessenger& battleMessenger,
+                      UnitMessenger& unitMessenger, Services::DebugValuesService* debugValuesService,
                       const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics,
                       GameConstants& constants);
 
@@ -175,9 +176,6 @@ public:
                               Services::DebugValuesService* debugValuesService,
                               const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics,
                               GameConstants& constants);
-
-private:
-    IHeroMovement& _heroMovement;
 };
 
 }  // namespace Game::Hero::AttackControl
