@@ -193,6 +193,25 @@ void HeroSounds::Play(const AudioFxInfo& sounds, IPositioned* followTarget) {
                              &const_cast<AudioFxInfo&>(sounds));
 }
 
+// Hit display
+
+void HeroDamageDisplay::Construct(UnitMessenger& unitMessenger, Sound::SfxManager& sfxManager,
+                                  HeroVisualData& rootPointData, RandomSource& random) {
+    _sfxManager = &sfxManager;
+    _rootPointData = &rootPointData;
+    _random = &random;
+    _ownerPositioned.SetTransform(rootPointData.VisualRoot());
+    _subscription = unitMessenger.Subscribe<BattleUnit::OwnerTakesDamageEvent>([this] { OnDamage(); });
+}
+
+void HeroDamageDisplay::OnDamage() {
+    static const ParameterId blink("Blink");
+    if (_heroFxAnimator) _heroFxAnimator->SetTrigger(blink);
+    if (!_damageSounds.HasClips()) return;
+    _sfxManager->PlaySfxSound(_damageSounds.GetClip(*_random), _ownerPositioned.Position(), false, &_ownerPositioned, 1,
+                              &_damageSounds);
+}
+
 // Walk cycle
 
 MoveAnimatorSwitcher::MoveAnimatorSwitcher(View::WalkAnimator* walkAnimator, UnitMessenger& unitMessenger) {
@@ -277,7 +296,7 @@ void PlayerHeroSpawner::SpawnHero() {
 }
 
 void AddHeroTypes(TypeTable& types) {
-    types.Add<HeroInstaller, PlayerHeroMono>();
+    types.Add<HeroInstaller, PlayerHeroMono, HeroDamageDisplay>();
 }
 
 }  // namespace Game

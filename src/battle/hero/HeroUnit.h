@@ -221,6 +221,26 @@ private:
     Subscriptions _subscriptions;
 };
 
+/// Shows each hit that takes health: the hero flashes (the trigger "Blink") and a damage sound plays at its body.
+class HeroDamageDisplay final : public Component {
+public:
+    void Construct(UnitMessenger& unitMessenger, Sound::SfxManager& sfxManager, HeroVisualData& rootPointData,
+                   RandomSource& random);
+
+    FIELDS(HeroDamageDisplay, (Component), _heroFxAnimator, _damageSounds);
+
+private:
+    void OnDamage();
+
+    Animator* _heroFxAnimator = nullptr;
+    AudioFxInfo _damageSounds;
+    Sound::SfxManager* _sfxManager = nullptr;
+    HeroVisualData* _rootPointData = nullptr;
+    RandomSource* _random = nullptr;
+    TransformPlaceableWrapper _ownerPositioned;
+    Subscription _subscription;
+};
+
 /// Parks the walk cycle while the hero is stunned, and for good once it is dead.
 class MoveAnimatorSwitcher {
 public:

@@ -15,6 +15,7 @@
 #include "meta/player/HeroService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/rules/HeroItemRules.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Object.h"
 #include "records/PlayerData.h"
@@ -212,9 +213,15 @@ TEST_F(HeroBattle, AHitThatTakesNothingTellsNoOne) {
         EXPECT_EQ(hit.Victim, &HeroUnit());
         ++battleHits;
     });
+    Animator& body = HeroObject().FindNamed("Visual")->Get<Animator>();
+    world.RunFrames(2);
     HeroUnit().TakeDamage(Hit(0), Vec3(0), nullptr);
+    world.RunFrames(2);
     EXPECT_EQ(unitHits + battleHits, 0);
+    EXPECT_EQ(body.StateName(), "Move") << "no flash";
     HeroUnit().TakeDamage(Hit(10), Vec3(0), nullptr);
+    world.RunFrames(2);
+    EXPECT_EQ(body.StateName(), "Hurt") << "the hero flashes";
     EXPECT_EQ(unitHits, 1);
     EXPECT_EQ(battleHits, 1);
     EXPECT_EQ(HeroUnit().Health().Value(), HeroUnit().MaxHealth().Value() - 10);
