@@ -446,6 +446,40 @@ TEST_P(HeroAttack, AFinishedBattleLeavesTheProjectsValuesAsItFoundThem) {
     EXPECT_EQ(debug.UseNearestTarget().Changed().SubscriberCount(), before) << "left in mid-fight";
 }
 
+TEST_P(HeroAttack, AnEnemyHiddenFirstInTheListIsTakenAndDroppedEveryFrameWithoutAShot) {
+    Enemy(Vec3(0, 0, 7));
+    world.RunFrames(4);
+    ASSERT_GE(picks.size(), 4u);
+    for (size_t index = 0; index < picks.size(); ++index) {
+        EXPECT_EQ(picks[index] == nullptr, index % 2 == 1) << "selected, then lost, at " << index;
+    }
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_P(HeroAttack, ThreeBattlesInARowLeaveTheProjectAsTheyFoundIt) {
+    auto& debug = Project<Services::DebugValuesService>();
+    auto& session = Project<Services::Common::BattleSessionService>();
+    auto& game = Project<GameMessenger>();
+    const auto listeners = [&] {
+        return std::vector<int>{debug.UseNearestTarget().Changed().SubscriberCount(),
+                                debug.UseAlternativeAngularSpeed().Changed().SubscriberCount(),
+                                session.OnHeroReviveTry().SubscriberCount(),
+                                game.SubscriberCount<GameMessages::LevelFinishedEvent>()};
+    };
+    world.LoadSceneJson(R"({"name": "Menu"})");
+    world.RunFrames(2);
+    const std::vector<int> before = listeners();
+    for (int battle = 0; battle < 3; ++battle) {
+        Enter();
+        Enemy(Vec3(0, 0, -range * 0.5f));
+        world.RunSeconds(1);
+        if (battle == 1) HeroUnit().TakeDamage(Hit(100000), Vec3(0), nullptr);  // Left waiting for the revive.
+        world.LoadSceneJson(R"({"name": "Menu"})");
+        world.RunFrames(2);
+        EXPECT_EQ(listeners(), before) << "after battle " << battle + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, HeroAttack,
                          testing::Values(Config::HeroAttackControlType::Quorvel,
                                          Config::HeroAttackControlType::Brimwade),
