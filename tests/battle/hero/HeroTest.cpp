@@ -446,6 +446,19 @@ TEST_P(HeroAttack, AFinishedBattleLeavesTheProjectsValuesAsItFoundThem) {
     EXPECT_EQ(debug.UseNearestTarget().Changed().SubscriberCount(), before) << "left in mid-fight";
 }
 
+TEST_P(HeroAttack, FiresOnlyWhenTheTargetIsWithinAboutEighteenDegreesOfItsFacing) {
+    HeroScope().Get<BattleUnit::UnitParameters>().AngularSpeedShoot().Set(0);
+    Testing::TestUnit& enemy = Enemy(Vec3(0, 0, -range * 0.5f));
+    Object& body = *HeroObject().FindNamed("Visual");
+    for (const auto& [degrees, fires] : {std::pair{20.f, false}, std::pair{17.f, true}}) {
+        body.SetRotation(YawRotation(180 + degrees));
+        fired = 0;
+        world.RunSeconds(1);
+        EXPECT_EQ(Control().Target(), &enemy);
+        EXPECT_EQ(fired > 0, fires) << degrees << " degrees off";
+    }
+}
+
 TEST_P(HeroAttack, AnEnemyHiddenFirstInTheListIsTakenAndDroppedEveryFrameWithoutAShot) {
     Enemy(Vec3(0, 0, 7));
     world.RunFrames(4);
