@@ -2,6 +2,7 @@
 
 #include "battle/BattleTypes.h"
 #include "battle/camera/BattleCamera.h"
+#include "battle/hero/HeroUnit.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -21,6 +22,7 @@ void AddGameTypes(TypeTable& types) {
     AddMetaTypes(types);
     AddUiTypes(types);
     AddBattleCameraTypes(types);
+    AddHeroTypes(types);
     AddBattleUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hero/MoveInput.h"
 #include "frame/messages/Messengers.h"
 #include "platform/canvas/Element.h"
 #include "platform/container/Participants.h"
@@ -24,12 +25,6 @@ class UserControlService;
 }  // namespace Game::Services
 
 namespace Game {
-
-/// The player's move input: components in [-1, 1], length at most 1 (exactly 0 or 1 when normalised).
-class IMoveJoystick : public virtual Tracked {
-public:
-    virtual const Property<Vec2>& MoveVector() const = 0;
-};
 
 /// The floating stick of the battle overlay. Its picture jumps to where a finger comes down on its touch area, the
 /// knob follows the finger within the radius that the area's measure gives, and both go back to rest when the finger
