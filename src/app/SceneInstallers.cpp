@@ -5,6 +5,7 @@
 #include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
+#include "weapons/WeaponTypes.h"
 
 namespace Game::Installers {
 
@@ -16,6 +17,7 @@ void AddGameTypes(TypeTable& types) {
     AddFrameViewTypes(types);
     AddMetaTypes(types);
     AddUiTypes(types);
+    AddWeaponTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 
