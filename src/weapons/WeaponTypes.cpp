@@ -2,11 +2,12 @@
 
 #include "platform/assets/TypeTable.h"
 #include "weapons/projectiles/Projectiles.h"
+#include "weapons/views/RangedWeaponView.h"
 
 namespace Game {
 
 void AddWeaponTypes(TypeTable& types) {
-    types.Add<StraightLineProjectile, BallisticProjectile>();
+    types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
 }
 
 }  // namespace Game

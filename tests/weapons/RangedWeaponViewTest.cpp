@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "app/ProjectInstaller.h"
+#include "frame/messages/GameMessages.h"
+#include "platform/assets/TypeTable.h"
+#include "support/game/TestUnit.h"
+#include "weapons/model/UnitEquipment.h"
+#include "weapons/views/RangedWeaponView.h"
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+using Testing::TestUnit;
+
+/// A target on the hero's layer, as the test unit shoots for the enemy side.
+class Dummy final : public Component, public IDamageable {
+public:
+    const Property<int>& MaxHealth() const override { return _health; }
+    const Property<int>& Health() const override { return _health; }
+    const Property<bool>& IsAlive() const override { return _alive; }
+    Vec3 Position() const override { return GetObject().Position(); }
+    Vec3 AttackPosition() const override { return GetObject().Position(); }
+    void TakeDamage(DamageInfo damageInfo, Vec3, IBattleUnit* attacker, std::optional<Vec3>) override {
+        Hits.push_back(damageInfo.Damage);
+        Attackers.push_back(attacker);
+    }
+    std::vector<int> Hits;
+    std::vector<IBattleUnit*> Attackers;
+    FIELDS(Dummy, (Component));
+
+private:
+    Property<int> _health{100};
+    Property<bool> _alive{true};
+};
+
+class RangeInstaller final : public Installer {
+public:
+    void InstallBindings(Scope& scope) override {
+        scope.Add<VfxManager>();
+        scope.Keep<ProjectilePools>(GetWorld(), &GetObject());
+    }
+    FIELDS(RangeInstaller, (Installer));
+};
+
+constexpr const char* Guns = R"({"WeaponConfigs": [
+    {"Id": "Pistol", "WeaponType": "RangedSimple", "Damage": 15, "AttackDelay": 0.5, "MaxAttackRange": 30,
+     "ProjectileFlightSpeed": 40, "BulletCount": 1, "ShotAngleDispersion": 10, "BurstLimitRestoreTime": 60},
+    {"Id": "Shotgun", "WeaponType": "RangedSimple", "Damage": 5, "AttackDelay": 1, "MaxAttackRange": 30,
+     "ProjectileFlightSpeed": 40, "BulletCount": 3, "ShotAngleDispersion": 30, "BurstLimitRestoreTime": 60},
+    {"Id": "Mortar", "WeaponType": "RangedUltimate", "Damage": 50, "AttackDelay": 3, "MaxAttackRange": 30,
+     "BulletCount": 1, "IsBallistic": true, "BarrelAngle": 45, "ProjectileId": "Grenade",
+     "BurstLimitRestoreTime": 60},
+    {"Id": "Knife", "WeaponType": "MeleeSimple", "Damage": 40, "AttackDelay": 1, "MaxAttackRange": 1.5}]})";
+
+struct RangedViews : testing::Test {
+    RangedViews() {
+        world.Types().Add<RangeInstaller, Dummy>();
+        world.GetAssets().Provide("config/weapons/TestGuns.json", Guns);
+        Installers::ComposeProject(world, {});
+        world.LoadSceneJson(R"({"name": "Range", "components": {"RangeInstaller": {}}, "children": [
+            {"name": "Floor", "layer": "Ground", "position": [0, -0.1, 0],
+             "components": {"BoxCollider": {"size": [200, 0.2, 200]}}}]})");
+        subscriptions +=
+            world.ProjectScope().Get<GameMessenger>().Subscribe<UnitShotsGameEvent>([this] { ++gameShots; });
+    }
+
+    /// A unit with a gun view; `waits` makes it fire at the shot animation's fire point only.
+    TestUnit& Shooter(std::string_view weapons, bool waits = false) {
+        Object& unit = world.SpawnJson(fmt::format(R"({{"components": {{"TestUnitInstaller": {{"weaponIds": [{}]}}}},
+            "children": [{{"name": "Gun", "components": {{
+                "WeaponViewInstaller": {{"weaponVisualSettings": {{"ignoreAnimationCallback": {}}}}},
+                "RangedWeaponView": {{"weaponType": "AnyRanged", "shotPoint": "Muzzle",
+                                      "projectileTemplate": "weapons/Bullet"}}}},
+                "children": [{{"name": "Muzzle", "position": [0, 1, 0.5]}}]}}]}})",
+                                                   weapons, waits ? "false" : "true"));
+        view = unit.FindBelow<RangedWeaponView>(Search::InactiveToo);
+        auto& viewBus = view->GetObject().NearestScope().Get<WeaponViewMessenger>();
+        subscriptions += viewBus.Subscribe<ProjectileLaunchedEvent>([this](const ProjectileLaunchedEvent& event) {
+            launched.push_back(dynamic_cast<ProjectileBase*>(event.Projectile));
+        });
+        TestUnit& shooter = unit.NearestScope().Get<TestUnit>();
+        subscriptions += shooter.Bus().Subscribe<UnitShotsEvent>([this]() { ++shots; });
+        return shooter;
+    }
+    Dummy& Target(Vec3 place) {
+        return world
+            .SpawnJson(R"({"layer": "Hero", "components": {"Dummy": {}, "SphereCollider": {"radius": 0.5}}})",
+                       {.Position = place})
+            .Get<Dummy>();
+    }
+    static IUnitWeaponModel& Weapon(TestUnit& unit) { return *unit.CurrentWeapon().Value(); }
+    void AttackFor(TestUnit& unit, IDamageable& target, float seconds) {
+        for (int frame = 0; frame < std::lround(seconds / Testing::TestWorld::FrameTime); ++frame) {
+            if (unit.CurrentWeapon().Value()) Weapon(unit).Attack(&target);
+            world.RunFrames(1);
+        }
+    }
+    static float YawOf(const ProjectileBase* shot) {
+        const Vec3 forward = shot->GetObject().Forward();
+        return std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
+    }
+
+    Testing::UnitWorld world;
+    RangedWeaponView* view = nullptr;
+    std::vector<ProjectileBase*> launched;
+    int shots = 0;
+    int gameShots = 0;
+    Subscriptions subscriptions;
+};
+
+TEST_F(RangedViews, AFanSpreadsEvenlyAndCountsAsOneShot) {
+    TestUnit& shooter = Shooter(R"("Shotgun")");
+    Dummy& target = Target({0, 1, 10});
+    AttackFor(shooter, target, 0.1f);
+    ASSERT_EQ(launched.size(), 3u);
+    EXPECT_NEAR(YawOf(launched[0]), -15, 0.1f);
+    EXPECT_NEAR(YawOf(launched[1]), 0, 0.1f);
+    EXPECT_NEAR(YawOf(launched[2]), 15, 0.1f);
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(gameShots, 0) << "a fan tells the game nothing";
+    world.RunSeconds(0.5f);
+    EXPECT_THAT(target.Hits, ElementsAre(5)) << "the middle bullet strikes, the outer ones fly past";
+}
+
+TEST_F(RangedViews, OneBulletScattersWithinHalfItsAngleAndHurtsForItsOwner) {
+    TestUnit& shooter = Shooter(R"("Pistol")");
+    Dummy& target = Target({0, 1, 6});
+    AttackFor(shooter, target, 4.9f);
+    ASSERT_EQ(launched.size(), 10u) << "a shot every half second";
+    float widest = 0;
+    for (const auto* shot : launched) widest = std::max(widest, std::abs(YawOf(shot)));
+    EXPECT_LE(widest, 5.01f);
+    EXPECT_GT(widest, 1.0f) << "the scatter is random, not none";
+    EXPECT_EQ(gameShots, 10);
+    ASSERT_FALSE(target.Hits.empty());
+    EXPECT_EQ(target.Hits[0], 15);
+    EXPECT_EQ(target.Attackers[0], &shooter);
+}
+
+TEST_F(RangedViews, AViewThatWaitsFiresOnlyAtTheAnimationsFirePoint) {
+    TestUnit& shooter = Shooter(R"("Pistol")", true);
+    Dummy& target = Target({0, 1, 6});
+    AttackFor(shooter, target, 1.05f);
+    EXPECT_TRUE(launched.empty());
+    shooter.Bus().RaiseEvent(UnitAnimationPointEvent(AnimationPoint::FirearmAttack));
+    EXPECT_EQ(launched.size(), 1u);
+}
+
+TEST_F(RangedViews, ABallisticShotArcsOntoItsTarget) {
+    TestUnit& shooter = Shooter(R"("Mortar")");
+    Dummy& target = Target({0, 0.5f, 20.5f});
+    AttackFor(shooter, target, 0.1f);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_NEAR(view->ProjectileSpeed, std::sqrt(20.0f * 10), 0.05f);
+    ASSERT_TRUE(view->PredictedHitPoint().has_value());
+    EXPECT_NEAR(view->PredictedHitPoint()->z, 20.5f, 1.0f);
+    world.RunSeconds(2.5f);
+    EXPECT_THAT(target.Hits, ElementsAre(50));
+}
+
+TEST_F(RangedViews, EveryBallisticAimIsFinite) {
+    const struct {
+        float distance, reach, barrel, speed;
+        bool flat;
+        float angle, launchSpeed;
+    } cases[] = {
+        {20, 20, 45, 0, false, 45, std::sqrt(200.0f)},
+        {20, 20, 0, 10, false, 45, 10},  // Beyond the speed's reach.
+        {5, 5, 0, 10, false, 75, 10},    // The high arc...
+        {5, 5, 0, 10, true, 15, 10},     // ...or the flat one.
+        {12, 5, 0, 10, false, 45, 10},   // The target is in reach, the scattered point is not.
+        {0, 0, 45, 0, false, 45, 0},     // Point-blank.
+        {0, 0, 30, 10, false, 45, 0},
+        {10, 10, 90, 0, false, 45, 10},  // A barrel straight up reaches nowhere.
+        {10, 10, 0, 0, false, 45, 10},
+    };
+    for (const auto& aim : cases) {
+        const auto result = RangedWeaponView::AimBallistic(aim.distance, aim.reach, aim.barrel, aim.speed, aim.flat);
+        SCOPED_TRACE(fmt::format("{} away, barrel {}, speed {}", aim.distance, aim.barrel, aim.speed));
+        EXPECT_NEAR(result.Angle * 180 / std::numbers::pi_v<float>, aim.angle, 0.01f);
+        EXPECT_NEAR(result.Speed, aim.launchSpeed, 0.01f);
+        EXPECT_TRUE(std::isfinite(result.Gravity) && result.Gravity > 0);
+    }
+    // With both given, the configured angle holds and the gravity is fitted to land at the distance.
+    const auto fitted = RangedWeaponView::AimBallistic(20, 20, 60, 10, false);
+    EXPECT_NEAR(fitted.Speed * fitted.Speed * std::sin(2 * fitted.Angle) / fitted.Gravity, 20, 0.01f);
+}
+
+TEST_F(RangedViews, AViewBindsOnlyToAFittingWeaponAFrameAfterTheChange) {
+    TestUnit& shooter = Shooter(R"("Knife", "Pistol")");
+    world.RunFrames(2);
+    EXPECT_EQ(view->WeaponModel(), nullptr);
+    EXPECT_FALSE(view->GetObject().IsActive());
+    shooter.UnitScope().Get<UnitEquipment>().ChooseWeapon(WeaponType::RangedSimple);
+    EXPECT_EQ(view->WeaponModel(), nullptr) << "not in the frame of the change";
+    world.RunFrames(1);
+    EXPECT_EQ(view->WeaponModel(), shooter.CurrentWeapon().Value().Get());
+    EXPECT_TRUE(view->GetObject().IsActive());
+    EXPECT_EQ(view->DamageInfo.Damage, 15);
+
+    // A change that arrives after the owner's death finds its model gone and binds nothing.
+    shooter.UnitScope().Get<UnitEquipment>().ChooseWeapon(WeaponType::MeleeSimple);
+    shooter.UnitScope().Get<UnitEquipment>().ChooseWeapon(WeaponType::RangedSimple);
+    shooter.TakeDamage({1000}, {}, nullptr);
+    world.RunFrames(2);
+    EXPECT_EQ(view->WeaponModel(), nullptr);
+}
+
+}  // namespace
+}  // namespace Game
