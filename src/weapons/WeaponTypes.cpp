@@ -8,6 +8,7 @@ namespace Game {
 
 void AddWeaponTypes(TypeTable& types) {
     types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
+    types.Add<SimpleSplashStrike, SplashStrikeHitMarker>();
 }
 
 }  // namespace Game

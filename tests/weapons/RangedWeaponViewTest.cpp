@@ -39,6 +39,8 @@ public:
     void InstallBindings(Scope& scope) override {
         scope.Add<VfxManager>();
         scope.Keep<ProjectilePools>(GetWorld(), &GetObject());
+        scope.Keep<SplashPools>(GetWorld(), &GetObject());
+        scope.Keep<MarkerPools>(GetWorld(), &GetObject());
     }
     FIELDS(RangeInstaller, (Installer));
 };
@@ -50,6 +52,9 @@ constexpr const char* Guns = R"({"WeaponConfigs": [
      "ProjectileFlightSpeed": 40, "BulletCount": 3, "ShotAngleDispersion": 30, "BurstLimitRestoreTime": 60},
     {"Id": "Mortar", "WeaponType": "RangedUltimate", "Damage": 50, "AttackDelay": 3, "MaxAttackRange": 30,
      "BulletCount": 1, "IsBallistic": true, "BarrelAngle": 45, "ProjectileId": "Grenade",
+     "BurstLimitRestoreTime": 60},
+    {"Id": "Launcher", "WeaponType": "RangedUltimate", "Damage": 30, "AttackDelay": 3, "MaxAttackRange": 30,
+     "BulletCount": 1, "IsBallistic": true, "BarrelAngle": 30, "ProjectileId": "Grenade", "SplashRadius": 4,
      "BurstLimitRestoreTime": 60},
     {"Id": "Knife", "WeaponType": "MeleeSimple", "Damage": 40, "AttackDelay": 1, "MaxAttackRange": 1.5}]})";
 
@@ -71,7 +76,8 @@ struct RangedViews : testing::Test {
             "children": [{{"name": "Gun", "components": {{
                 "WeaponViewInstaller": {{"weaponVisualSettings": {{"ignoreAnimationCallback": {}}}}},
                 "RangedWeaponView": {{"weaponType": "AnyRanged", "shotPoint": "Muzzle",
-                                      "projectileTemplate": "weapons/Bullet"}}}},
+                                      "projectileTemplate": "weapons/Bullet", "splashStrike": "weapons/SplashStrike",
+                                      "splashStrikeMarker": "weapons/HitMarker"}}}},
                 "children": [{{"name": "Muzzle", "position": [0, 1, 0.5]}}]}}]}})",
                                                    weapons, waits ? "false" : "true"));
         view = unit.FindBelow<RangedWeaponView>(Search::InactiveToo);
@@ -80,6 +86,8 @@ struct RangedViews : testing::Test {
             launched.push_back(dynamic_cast<ProjectileBase*>(event.Projectile));
         });
         TestUnit& shooter = unit.NearestScope().Get<TestUnit>();
+        subscriptions += viewBus.Subscribe<ProjectileHitEvent>(
+            [this](const ProjectileHitEvent& event) { hitTargets.push_back(event.Target); });
         subscriptions += shooter.Bus().Subscribe<UnitShotsEvent>([this]() { ++shots; });
         return shooter;
     }
@@ -104,6 +112,7 @@ struct RangedViews : testing::Test {
     Testing::UnitWorld world;
     RangedWeaponView* view = nullptr;
     std::vector<ProjectileBase*> launched;
+    std::vector<IDamageable*> hitTargets;
     int shots = 0;
     int gameShots = 0;
     Subscriptions subscriptions;
@@ -157,6 +166,32 @@ TEST_F(RangedViews, ABallisticShotArcsOntoItsTarget) {
     EXPECT_NEAR(view->PredictedHitPoint()->z, 20.5f, 1.0f);
     world.RunSeconds(2.5f);
     EXPECT_THAT(target.Hits, ElementsAre(50));
+}
+
+TEST_F(RangedViews, ASplashShotBlastsWhereItLandsAndMarksThatPlaceUntilThen) {
+    TestUnit& shooter = Shooter(R"("Launcher")");
+    // A wall in the way: the blast happens at the wall, and hurts the two targets within its reach behind it.
+    world.SpawnJson(R"({"layer": "Default", "components": {"BoxCollider": {"size": [10, 10, 0.2]}}})",
+                    {.Position = Vec3(0, 0, 8)});
+    Dummy& aimedAt = Target({0, 0.5f, 12});
+    Dummy& nearWall = Target({1, 0.5f, 9});
+    Dummy& farAway = Target({0, 0.5f, 15});
+    AttackFor(shooter, aimedAt, 0.05f);
+    ASSERT_EQ(launched.size(), 1u);
+    const auto markers = [this] { return world.FindAll<Battle::Weapons::SplashStrikeHitMarker>().size(); };
+    EXPECT_EQ(markers(), 1u) << "the landing point is marked";
+    ASSERT_TRUE(world.RunUntil([&] { return !hitTargets.empty(); }, 3));
+    EXPECT_THAT(hitTargets, ElementsAre(nullptr)) << "a wall takes no damage";
+    EXPECT_EQ(markers(), 0u) << "the mark goes when the shot lands";
+    world.RunFrames(1);
+    EXPECT_THAT(nearWall.Hits, ElementsAre(30));
+    EXPECT_TRUE(farAway.Hits.empty());
+    EXPECT_TRUE(aimedAt.Hits.empty());
+    EXPECT_EQ(nearWall.Attackers[0], nullptr) << "a blast has no attacker";
+    const auto strikes = world.FindAll<Battle::Weapons::SimpleSplashStrike>();
+    ASSERT_EQ(strikes.size(), 1u);
+    world.RunSeconds(3.1f);
+    EXPECT_FALSE(strikes[0]->GetObject().IsActive()) << "the blast lingers three seconds, then goes back";
 }
 
 TEST_F(RangedViews, EveryBallisticAimIsFinite) {

@@ -45,7 +45,7 @@ void RangedWeaponView::Construct(ProjectilePools& projectiles, GameMessenger& ga
                                  const ::Game::Battle::Weapons::WeaponVisualSettings& weaponVisualSettings,
                                  const Property<Handle<IBattleUnit>>& ownerGetter, const GameConstants& constants,
                                  Physics& physics, RandomSource& random, ::Common::Vfx::VfxManager* vfxManager,
-                                 SfxManager* sfxManager) {
+                                 SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools) {
     _projectiles = &projectiles;
     _gameMessenger = &gameMessenger;
     _ignoreAnimationCallback = weaponVisualSettings.IgnoreAnimationCallback();
@@ -65,6 +65,11 @@ void RangedWeaponView::Construct(ProjectilePools& projectiles, GameMessenger& ga
     _onHit = [this](Collider* collider, Vec3 position, Vec3 impulseDirection) {
         OnHit(collider, position, impulseDirection);
     };
+    if (splashPools && _splashStrike)
+        _splashesPool = splashPools->GetPool(_splashStrike.Address, nullptr, SplashPreWarmCount);
+    if (markerPools && _splashStrikeMarker) {
+        _markersPool = markerPools->GetPool(_splashStrikeMarker.Address, nullptr, SplashPreWarmCount);
+    }
 }
 
 Object& RangedWeaponView::ShotPoint() const {
@@ -84,6 +89,7 @@ void RangedWeaponView::OnSuitableWeaponSelected(const ::Game::Battle::Weapons::S
     _parameteredSpeed = parameters.ProjectileSpeed().Value();
     _flatTrajectory = parameters.FlatTrajectory();
     _splashRadius = parameters.SplashRadius();
+    _useSplash = !AboutZero(_splashRadius);
     // The weapon's record may name a shot of its own.
     if (const std::string& projectile = parameters.ProjectileId(); !projectile.empty()) {
         if (auto* pool = _projectiles->GetPool("weapons/" + projectile, nullptr, ProjectilePreWarmCount)) {
@@ -124,7 +130,17 @@ void RangedWeaponView::ShotItself() {
 
     if (BulletCount == 1) {
         if (!AboutZero(ShotAngle)) rotation = rotation * Yaw((0.5f - _random->Value()) * ShotAngle);
-        IProjectile* projectile = LaunchProjectile(rotation, {});
+        std::function<void()> onFlightEnd;
+        if (_predictedHitPoint && _markersPool) {
+            if (auto* marker = _markersPool->GetObject()) {
+                marker->Init(*_predictedHitPoint, _splashRadius, 0);
+                // The marker goes when the shot lands, however it lands.
+                onFlightEnd = [marker = Handle<::Game::Battle::Weapons::SplashStrikeHitMarker>(marker)] {
+                    if (auto* shown = marker.Get()) shown->ReturnToPool();
+                };
+            }
+        }
+        IProjectile* projectile = LaunchProjectile(rotation, std::move(onFlightEnd));
         ViewBus().RaiseEvent(::Game::Battle::Weapons::ProjectileLaunchedEvent(projectile));
         Bus().RaiseEvent(UnitShotsEvent());
         if (IUnitWeaponModel* weapon = WeaponModel()) {
@@ -243,12 +259,21 @@ void RangedWeaponView::OnHit(Collider* collider, Vec3 position, Vec3) {
     if (!owner) return;
     IDamageable* target = collider ? collider->GetObject().FindAbove<IDamageable>() : nullptr;
     PlaySound(_hitSound, position, nullptr);
-    if (target) {
+    const LayerMask mask =
+        owner->Attitude() == Attitude::PlayerHero ? _constants->EnemyLayerMask() : _constants->PlayerLayerMask();
+    if (_useSplash) {
+        SplashHit(position, _splashRadius, DamageInfo, mask);
+    } else if (target) {
         std::optional<Vec3> impulse;
         if (!AboutZero(_impulseValue)) impulse = Normalized(target->Position() - position) * _impulseValue;
         target->TakeDamage(DamageInfo, position, owner, impulse);
     }
     ViewBus().RaiseEvent(::Game::Battle::Weapons::ProjectileHitEvent(position, collider, target));
+}
+
+void RangedWeaponView::SplashHit(Vec3 position, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask mask) {
+    if (!_splashesPool) return;
+    if (auto* strike = _splashesPool->GetObject()) strike->Strike(position, radius, damageInfo, mask, 0);
 }
 
 void RangedWeaponView::PlayShotSound() {

@@ -7,6 +7,7 @@
 #include "frame/pools/ComponentPool.h"
 #include "frame/sound/AudioFxInfo.h"
 #include "weapons/projectiles/Projectiles.h"
+#include "weapons/strikes/Strikes.h"
 #include "weapons/views/WeaponView.h"
 
 namespace Game::Common {
@@ -20,6 +21,9 @@ namespace Game::Weapons {
 
 /// The battle's shots, one pool per template.
 using ProjectilePools = ::Skaltools::Pools::TemplatePoolCollection<ProjectileBase>;
+/// The battle's area strikes and impact markers.
+using SplashPools = ::Skaltools::Pools::TemplatePoolCollection<::Game::Battle::Weapons::SimpleSplashStrike>;
+using MarkerPools = ::Skaltools::Pools::TemplatePoolCollection<::Game::Battle::Weapons::SplashStrikeHitMarker>;
 
 /// Where a ballistic shot goes: its launch direction, speed and gravity, and where it will come down.
 struct BallisticAim {
@@ -35,12 +39,13 @@ struct BallisticAim {
 class RangedWeaponView final : public WeaponView {
 public:
     static constexpr int ProjectilePreWarmCount = 5;
+    static constexpr int SplashPreWarmCount = 5;
 
     void Construct(ProjectilePools& projectiles, GameMessenger& gameMessenger,
                    const ::Game::Battle::Weapons::WeaponVisualSettings& weaponVisualSettings,
                    const Property<Handle<IBattleUnit>>& ownerGetter, const ::Game::Common::GameConstants& constants,
                    Physics& physics, RandomSource& random, ::Common::Vfx::VfxManager* vfxManager,
-                   SfxManager* sfxManager);
+                   SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools);
 
     /// The launch of a ballistic weapon over flat ground to a point `distance` away, with its barrel angle and speed
     /// (about 0 each: worked out). Always finite: out of reach, the shot goes at 45°.
@@ -51,7 +56,7 @@ public:
     const std::optional<Vec3>& PredictedHitPoint() const { return _predictedHitPoint; }
 
     FIELDS(RangedWeaponView, (WeaponView), _shotPoint, _muzzleFx, _projectileTemplate, _firstShotSound, _shotSounds,
-           _tailShotSound, _hitSound, _impulseValue);
+           _tailShotSound, _hitSound, _impulseValue, _splashStrike, _splashStrikeMarker);
 
 private:
     void OnSuitableWeaponSelected(const ::Game::Battle::Weapons::SuitableWeaponSelectedEvent& event);
@@ -62,6 +67,7 @@ private:
     void PredictHit(Vec3 start, Vec3 velocity, float gravity, float angle);
     IProjectile* LaunchProjectile(Quat rotation, std::function<void()> onHitCallback);
     void OnHit(Collider* collider, Vec3 position, Vec3 impulseDirection);
+    void SplashHit(Vec3 position, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask mask);
     void PlayShotSound();
     void PlaySound(const ::Game::Common::ToolsExtensions::AudioFxInfo& sound, Vec3 position, IPositioned* follow);
     Object& ShotPoint() const;
@@ -71,6 +77,8 @@ private:
     TemplateRef _projectileTemplate;
     ::Game::Common::ToolsExtensions::AudioFxInfo _firstShotSound, _shotSounds, _tailShotSound, _hitSound;
     float _impulseValue = 0;
+    TemplateRef _splashStrike;
+    TemplateRef _splashStrikeMarker;
 
     GameMessenger* _gameMessenger = nullptr;
     ProjectilePools* _projectiles = nullptr;
@@ -92,6 +100,9 @@ private:
     float _barrelAngle = 0;
     bool _flatTrajectory = false;
     float _splashRadius = 0;
+    bool _useSplash = false;
+    ::Skaltools::Pools::ComponentPool<::Game::Battle::Weapons::SimpleSplashStrike>* _splashesPool = nullptr;
+    ::Skaltools::Pools::ComponentPool<::Game::Battle::Weapons::SplashStrikeHitMarker>* _markersPool = nullptr;
     std::optional<Vec3> _predictedHitPoint;
     HitDelegate _onHit;
     Subscriptions _subscriptions;
