@@ -2,13 +2,16 @@
 
 #include "platform/assets/TypeTable.h"
 #include "weapons/projectiles/Projectiles.h"
+#include "weapons/projectiles/SawBladeProjectile.h"
 #include "weapons/views/RangedWeaponView.h"
+#include "weapons/views/WeaponAdditions.h"
 
 namespace Game {
 
 void AddWeaponTypes(TypeTable& types) {
     types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
-    types.Add<SimpleSplashStrike, SplashStrikeHitMarker>();
+    types.Add<SimpleSplashStrike, SplashStrikeHitMarker, SawBladeProjectile, SawLauncherWeaponAddition,
+              StoneWeaponAddition>();
 }
 
 }  // namespace Game

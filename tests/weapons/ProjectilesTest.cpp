@@ -7,6 +7,7 @@
 #include "platform/scene/Installer.h"
 #include "support/platform/TestWorld.h"
 #include "weapons/projectiles/Projectiles.h"
+#include "weapons/projectiles/SawBladeProjectile.h"
 
 namespace Game {
 namespace {
@@ -169,6 +170,48 @@ TEST_F(Projectiles, AThinShotCastsARayAndAFatOneASphere) {
         FlyOut(Fire("weapons/Bullet", {0, 0, 1}, 30, Attitude::PlayerHero, 100, std::nullopt, radius), 60);
         EXPECT_THAT(hits, testing::ElementsAre(radius < 0.01f ? "Wall" : "Enemy")) << radius;
     }
+}
+
+TEST_F(Projectiles, ASawBladeSlowsToItsReachAndSpeedsBackToTheMuzzle) {
+    const auto& blade =
+        dynamic_cast<const SawBladeProjectile&>(Fire("weapons/SawBlade", {1, 0, 0}, 20, Attitude::PlayerHero, 10));
+    world.RunSeconds(0.95f);
+    EXPECT_NEAR(blade.Position().x, 10, 0.1f) << "20 units/s slowing by 20 units/s² stops 10 away after 1 s";
+    EXPECT_FALSE(blade.IsFlyingBack());
+    world.RunSeconds(0.1f);
+    EXPECT_TRUE(blade.IsFlyingBack());
+    world.RunSeconds(0.85f);
+    EXPECT_TRUE(blade.IsFlying());
+    world.RunSeconds(0.15f);
+    EXPECT_FALSE(blade.IsFlying()) << "and it is back a second later";
+    EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(Projectiles, ASawBladeSticksInAWallUntilItsSpeedHasGrownBack) {
+    const auto& blade =
+        dynamic_cast<const SawBladeProjectile&>(Fire("weapons/SawBlade", {0, 0, 1}, 20, Attitude::PlayerHero, 20));
+    ASSERT_TRUE(world.RunUntil([&] { return blade.IsStuck(); }, 1));
+    EXPECT_NEAR(blade.Position().z, 9.95f, 0.01f);
+    EXPECT_NEAR(blade.Position().y, 1.02f, 0.001f);
+    // Stuck at about 13 units/s, it waits for its speed to run down and grow back: some 2.6 s.
+    world.RunSeconds(2.5f);
+    EXPECT_TRUE(blade.IsStuck());
+    ASSERT_TRUE(world.RunUntil([&] { return !blade.IsFlying(); }, 3));
+    EXPECT_TRUE(hits.empty()) << "a wall is no unit";
+}
+
+TEST_F(Projectiles, ASawBladeComesBackToWhereItsMuzzleWasLastSeen) {
+    Object& gun = world.NewObject("Gun", &world.SceneRoot());
+    gun.SetPosition({0, 1, 0});
+    ProjectileBase& shot = Take("weapons/SawBlade");
+    shot.Flight(gun, FacingRotation(WorldRight), 20, Attitude::PlayerHero, {}, 10, std::nullopt, 0, 0, {});
+    const auto& blade = dynamic_cast<const SawBladeProjectile&>(shot);
+    world.RunSeconds(1.2f);
+    gun.SetPosition({-3, 1, 0});
+    world.RunSeconds(0.2f);
+    gun.Destroy();
+    ASSERT_TRUE(world.RunUntil([&] { return !blade.IsFlying(); }, 3));
+    EXPECT_NEAR(Distance(blade.Position(), Vec3(-3, 1, 0)), 0, 0.05f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support/game/TestUnit.h"
 #include "weapons/model/UnitEquipment.h"
 #include "weapons/views/RangedWeaponView.h"
+#include "weapons/views/WeaponAdditions.h"
 
 namespace Game {
 namespace {
@@ -56,6 +57,9 @@ constexpr const char* Guns = R"({"WeaponConfigs": [
     {"Id": "Launcher", "WeaponType": "RangedUltimate", "Damage": 30, "AttackDelay": 3, "MaxAttackRange": 30,
      "BulletCount": 1, "IsBallistic": true, "BarrelAngle": 30, "ProjectileId": "Grenade", "SplashRadius": 4,
      "BurstLimitRestoreTime": 60},
+    {"Id": "Saws", "WeaponType": "RangedSimple", "Damage": 20, "AttackDelay": 5, "MaxAttackRange": 6,
+     "ProjectileFlightSpeed": 12, "BulletCount": 2, "ShotAngleDispersion": 6, "ProjectileId": "SawBlade",
+     "BurstLimitRestoreTime": 60},
     {"Id": "Knife", "WeaponType": "MeleeSimple", "Damage": 40, "AttackDelay": 1, "MaxAttackRange": 1.5}]})";
 
 struct RangedViews : testing::Test {
@@ -75,6 +79,7 @@ struct RangedViews : testing::Test {
         Object& unit = world.SpawnJson(fmt::format(R"({{"components": {{"TestUnitInstaller": {{"weaponIds": [{}]}}}},
             "children": [{{"name": "Gun", "components": {{
                 "WeaponViewInstaller": {{"weaponVisualSettings": {{"ignoreAnimationCallback": {}}}}},
+                "SawLauncherWeaponAddition": {{}},
                 "RangedWeaponView": {{"weaponType": "AnyRanged", "shotPoint": "Muzzle",
                                       "projectileTemplate": "weapons/Bullet", "splashStrike": "weapons/SplashStrike",
                                       "splashStrikeMarker": "weapons/HitMarker"}}}},
@@ -192,6 +197,31 @@ TEST_F(RangedViews, ASplashShotBlastsWhereItLandsAndMarksThatPlaceUntilThen) {
     ASSERT_EQ(strikes.size(), 1u);
     world.RunSeconds(3.1f);
     EXPECT_FALSE(strikes[0]->GetObject().IsActive()) << "the blast lingers three seconds, then goes back";
+}
+
+TEST_F(RangedViews, ASawLauncherSignalsWhenItsLastBladeIsBack) {
+    TestUnit& shooter = Shooter(R"("Saws")");
+    int signals = 0;
+    subscriptions += shooter.Bus().Subscribe<UnitWeaponSignal>([&] { ++signals; });
+    Dummy& target = Target({0, 1, 4});
+    AttackFor(shooter, target, 0.05f);
+    ASSERT_EQ(launched.size(), 2u);
+    auto* launcher = view->GetObject().Find<SawLauncherWeaponAddition>();
+    EXPECT_EQ(launcher->LaunchedBladesCount(), 2);
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(signals, 0);
+    ASSERT_TRUE(world.RunUntil([&] { return launcher->LaunchedBladesCount() == 0; }, 3));
+    EXPECT_EQ(signals, 1);
+    EXPECT_THAT(target.Hits, ElementsAre(20, 20, 20, 20)) << "each blade cuts the target on its way out and back";
+
+    // A blade taken again by someone else no longer reports to this launcher.
+    auto& pools = world.SceneRoot().NearestScope().Get<ProjectilePools>();
+    ProjectileBase* again = pools.GetPool("weapons/SawBlade", nullptr, 1)->GetObject();
+    Object& elsewhere = world.NewObject("Elsewhere", &world.SceneRoot());
+    again->Flight(elsewhere, FacingRotation(WorldRight), 10, Attitude::Enemy, {}, 1, std::nullopt, 0, 0, {});
+    ASSERT_TRUE(world.RunUntil([&] { return !again->IsFlying(); }, 2));
+    EXPECT_EQ(launcher->LaunchedBladesCount(), 0);
+    EXPECT_EQ(signals, 1);
 }
 
 TEST_F(RangedViews, EveryBallisticAimIsFinite) {
