@@ -10,8 +10,8 @@ namespace Game {
 
 void AddWeaponTypes(TypeTable& types) {
     types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
-    types.Add<SimpleSplashStrike, SplashStrikeHitMarker, SawBladeProjectile, SawLauncherWeaponAddition,
-              StoneWeaponAddition>();
+    types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
+              SawLauncherWeaponAddition, StoneWeaponAddition>();
 }
 
 }  // namespace Game

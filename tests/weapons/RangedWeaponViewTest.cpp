@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/ProjectInstaller.h"
+#include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
 #include "platform/assets/TypeTable.h"
 #include "support/game/TestUnit.h"
@@ -222,6 +223,41 @@ TEST_F(RangedViews, ASawLauncherSignalsWhenItsLastBladeIsBack) {
     ASSERT_TRUE(world.RunUntil([&] { return !again->IsFlying(); }, 2));
     EXPECT_EQ(launcher->LaunchedBladesCount(), 0);
     EXPECT_EQ(signals, 1);
+}
+
+TEST_F(RangedViews, AMeteorLandsNoSoonerThanASecondAndEndsWithTheScene) {
+    Dummy& near = Target({1, 0.5f, 0});
+    Dummy& far = Target({4, 0.5f, 0});
+    const auto meteor = [this] { return &world.Spawn("weapons/Meteor").Get<Battle::Weapons::MeteorStrike>(); };
+    const LayerMask heroes = world.ProjectScope().Get<GameConstants>().PlayerLayerMask();
+    meteor()->Strike({0, 0, 0}, 2, {25}, heroes, 0.2f);
+    world.RunSeconds(0.95f);
+    EXPECT_TRUE(near.Hits.empty()) << "the fall takes a second";
+    world.RunSeconds(0.1f);
+    EXPECT_THAT(near.Hits, ElementsAre(25));
+    EXPECT_TRUE(far.Hits.empty());
+    EXPECT_EQ(near.Attackers[0], nullptr);
+
+    // One whose scene ends while it falls strikes nothing later.
+    Battle::Weapons::MeteorStrike* falling = meteor();
+    falling->Strike({0, 0, 0}, 2, {25}, heroes, 0);
+    world.RunSeconds(0.5f);
+    falling->GetObject().Destroy();
+    world.RunSeconds(1);
+    EXPECT_THAT(near.Hits, ElementsAre(25));
+}
+
+TEST_F(RangedViews, ALandmineMarkersRingFillsItsCircleAsTheCountdownEnds) {
+    auto& marker = world.Spawn("weapons/LandMineMarker").Get<Battle::Weapons::LandMineTimeoutHitMarker>();
+    marker.Init({2, 0, 2}, 1.5f, 2);
+    Object& ring = *marker.GetObject().FindNamed("Timer");
+    EXPECT_FLOAT_EQ(marker.GetObject().LocalScale().x, 3);
+    world.RunSeconds(1);
+    EXPECT_NEAR(ring.LocalScale().x, 0.5f, 0.03f);
+    world.RunSeconds(1.05f);
+    EXPECT_FLOAT_EQ(ring.LocalScale().x, 1);
+    marker.Init({2, 0, 2}, 1.5f, 0);
+    EXPECT_FALSE(ring.IsActive()) << "no countdown, no ring";
 }
 
 TEST_F(RangedViews, EveryBallisticAimIsFinite) {

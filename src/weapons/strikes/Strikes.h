@@ -75,6 +75,64 @@ private:
     std::vector<Handle<IDamageable>> _attackedTargets;
 };
 
+/// The meteor power-up's blow: a rock falls from the sky onto a warning circle and bursts there.
+class MeteorStrike final : public ::Skaltools::Pools::PoolReadyComponent, public ISplash {
+public:
+    static constexpr float MeteorMoveTime = 1;
+    static constexpr float StayTime = 3;
+
+    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
+        return PoolReadyComponent::ReturnToPoolSignal();
+    }
+    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
+    void ReturnToPool() override { PoolReadyComponent::ReturnToPool(); }
+    void OnSpawned() override { PoolReadyComponent::OnSpawned(); }
+    void OnDespawned() override { Reset(); }
+
+    void Construct(Physics& physics);
+    /// Lands no sooner than a second after the call.
+    void Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask,
+                float delay) override;
+
+    FIELDS(MeteorStrike, (PoolReadyComponent), _movingPart, _warningCircle);
+
+private:
+    void Reset();
+    void Hit();
+    Object* Child(const std::string& name) const;
+
+    std::string _movingPart;
+    std::string _warningCircle;
+    Physics* _physics = nullptr;
+    ParticleSystem* _fx = nullptr;
+    Vec3 _center{0};
+    float _radius = 0;
+    ::Game::Weapons::DamageInfo _damageInfo;
+    LayerMask _layerMask;
+    float _delay = 0;
+    Subscription _sequence;
+};
+
+/// A landmine's blast circle, with a ring that grows to fill it as the countdown runs out. Its user takes it away.
+class LandMineTimeoutHitMarker final : public ::Skaltools::Pools::PoolReadyComponent, public IHitMarker {
+public:
+    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
+        return PoolReadyComponent::ReturnToPoolSignal();
+    }
+    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
+    void ReturnToPool() override { PoolReadyComponent::ReturnToPool(); }
+    void OnSpawned() override {}
+    void OnDespawned() override;
+
+    void Init(Vec3 center, float radius, float selfTimeout) override;
+
+    FIELDS(LandMineTimeoutHitMarker, (PoolReadyComponent), _timerCircle);
+
+private:
+    std::string _timerCircle;
+    Subscription _timerSequence;
+};
+
 /// Marks where a thrown shot or a boss's blow will land: a circle twice the radius across.
 class SplashStrikeHitMarker final : public ::Skaltools::Pools::PoolReadyComponent, public IHitMarker {
 public:
