@@ -3,6 +3,7 @@
 #include "platform/assets/TypeTable.h"
 #include "weapons/projectiles/Projectiles.h"
 #include "weapons/projectiles/SawBladeProjectile.h"
+#include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
 
@@ -11,7 +12,7 @@ namespace Game {
 void AddWeaponTypes(TypeTable& types) {
     types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
     types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
-              SawLauncherWeaponAddition, StoneWeaponAddition>();
+              SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
 }
 
 }  // namespace Game

@@ -4,8 +4,10 @@
 #include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
 #include "platform/assets/TypeTable.h"
+#include "platform/render/Visual.h"
 #include "support/game/TestUnit.h"
 #include "weapons/model/UnitEquipment.h"
+#include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
 
@@ -258,6 +260,21 @@ TEST_F(RangedViews, ALandmineMarkersRingFillsItsCircleAsTheCountdownEnds) {
     EXPECT_FLOAT_EQ(ring.LocalScale().x, 1);
     marker.Init({2, 0, 2}, 1.5f, 0);
     EXPECT_FALSE(ring.IsActive()) << "no countdown, no ring";
+}
+
+TEST_F(RangedViews, ATargetMarkerFollowsItsTargetInThePickersColour) {
+    Dummy& target = Target({1, 0.5f, 2});
+    auto& marker = world.Spawn("weapons/TargetMarker").Get<Battle::Weapons::TargetSelectionMarker>();
+    marker.Init(&target, 3, Attitude::PlayerAlly);
+    EXPECT_FLOAT_EQ(marker.GetObject().FindNamed("Container")->LocalScale().x, 3) << "the radius, not twice it";
+    const Color tint = marker.GetObject().FindNamed("Container/Ring")->Get<Visual>().Tint();
+    EXPECT_GT(tint.B, tint.R) << "an ally's pick is blue";
+    target.GetObject().SetPosition({-2, 0.5f, 5});
+    world.RunFrames(1);
+    EXPECT_EQ(marker.GetObject().Position(), Vec3(-2, 0.5f, 5));
+    target.GetObject().Destroy();
+    world.RunFrames(2);
+    EXPECT_EQ(marker.GetObject().Position(), Vec3(-2, 0.5f, 5)) << "a target that has gone leaves it where it was";
 }
 
 TEST_F(RangedViews, EveryBallisticAimIsFinite) {
