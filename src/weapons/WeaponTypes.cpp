@@ -1,6 +1,7 @@
 #include "weapons/WeaponTypes.h"
 
 #include "platform/assets/TypeTable.h"
+#include "weapons/projectiles/ParametrisedProjectile.h"
 #include "weapons/projectiles/Projectiles.h"
 #include "weapons/projectiles/SawBladeProjectile.h"
 #include "weapons/strikes/TargetSelectionMarker.h"
@@ -13,6 +14,7 @@ void AddWeaponTypes(TypeTable& types) {
     types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
     types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
               SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
+    types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector>();
 }
 
 }  // namespace Game

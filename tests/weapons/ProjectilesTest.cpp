@@ -172,6 +172,27 @@ TEST_F(Projectiles, AThinShotCastsARayAndAFatOneASphere) {
     }
 }
 
+TEST_F(Projectiles, AWhirligigWeavesIntoTheWallOrFliesOutItsLifetime) {
+    hits.clear();
+    FlyOut(Fire("weapons/Whirligig", {0, 0, 1}, 10), 30);
+    EXPECT_THAT(hits, testing::ElementsAre("Wall"));
+
+    // Unlimited by range, it ends with its lifetime of 10 s, well inside the 100-unit radius.
+    world.GetAssets().Provide("templates/weapons/Roamer.json", R"({"layer": "Projectile", "components": {
+        "ParametrisedProjectile": {}, "WhirligigProjectileTransformEffector": {"useConfigLimitFlightDistance": false,
+                                                                              "amplitudeBase": 1, "amplitudeMax": 1}}})");
+    const ProjectileBase& roamer = Fire("weapons/Roamer", {-1, 0, 0}, 5, Attitude::PlayerHero, 2);
+    world.RunSeconds(9.9f);
+    EXPECT_TRUE(roamer.IsFlying());
+    EXPECT_GT(Length(roamer.GetObject().Position() - muzzle->Position()), 40);
+    world.RunSeconds(0.2f);
+    EXPECT_FALSE(roamer.IsFlying());
+
+    world.GetAssets().Provide("templates/weapons/Pathless.json", R"({"components": {"ParametrisedProjectile": {}}})");
+    EXPECT_FALSE(Fire("weapons/Pathless", {0, 0, 1}, 10).IsFlying()) << "without a path it goes straight back";
+    EXPECT_EQ(world.Logs.Take("Transform effector of ParametrisedProjectile is null"), 1);
+}
+
 TEST_F(Projectiles, ASawBladeSlowsToItsReachAndSpeedsBackToTheMuzzle) {
     const auto& blade =
         dynamic_cast<const SawBladeProjectile&>(Fire("weapons/SawBlade", {1, 0, 0}, 20, Attitude::PlayerHero, 10));
