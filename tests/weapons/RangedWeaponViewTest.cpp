@@ -6,6 +6,7 @@
 #include "platform/assets/TypeTable.h"
 #include "platform/render/Visual.h"
 #include "support/game/TestUnit.h"
+#include "units/effects/UnitEffectBase.h"
 #include "weapons/model/UnitEquipment.h"
 #include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/RangedWeaponView.h"
@@ -18,8 +19,15 @@ using testing::ElementsAre;
 using Testing::TestUnit;
 
 /// A target on the hero's layer, as the test unit shoots for the enemy side.
-class Dummy final : public Component, public IDamageable {
+class Dummy final : public Component, public IDamageable, public IEffectTarget {
 public:
+    bool AddEffect(std::unique_ptr<UnitEffectBase> effect) override {
+        Effects.push_back(effect->Id());
+        return true;
+    }
+    void CancelEffect(std::string_view) override {}
+    bool HasEffect(std::string_view) const override { return false; }
+    std::vector<std::string> Effects;
     const Property<int>& MaxHealth() const override { return _health; }
     const Property<int>& Health() const override { return _health; }
     const Property<bool>& IsAlive() const override { return _alive; }
@@ -63,6 +71,8 @@ constexpr const char* Guns = R"({"WeaponConfigs": [
     {"Id": "Saws", "WeaponType": "RangedSimple", "Damage": 20, "AttackDelay": 5, "MaxAttackRange": 6,
      "ProjectileFlightSpeed": 12, "BulletCount": 2, "ShotAngleDispersion": 6, "ProjectileId": "SawBlade",
      "BurstLimitRestoreTime": 60},
+    {"Id": "Sling", "WeaponType": "RangedSimple", "Damage": 1, "AttackDelay": 0.5, "MaxAttackRange": 30,
+     "ProjectileFlightSpeed": 40, "BulletCount": 1, "StunChance": 1, "StunDuration": 2, "BurstLimitRestoreTime": 60},
     {"Id": "Knife", "WeaponType": "MeleeSimple", "Damage": 40, "AttackDelay": 1, "MaxAttackRange": 1.5}]})";
 
 struct RangedViews : testing::Test {
@@ -78,16 +88,16 @@ struct RangedViews : testing::Test {
     }
 
     /// A unit with a gun view; `waits` makes it fire at the shot animation's fire point only.
-    TestUnit& Shooter(std::string_view weapons, bool waits = false) {
+    TestUnit& Shooter(std::string_view weapons, bool waits = false, std::string_view additions = "") {
         Object& unit = world.SpawnJson(fmt::format(R"({{"components": {{"TestUnitInstaller": {{"weaponIds": [{}]}}}},
             "children": [{{"name": "Gun", "components": {{
                 "WeaponViewInstaller": {{"weaponVisualSettings": {{"ignoreAnimationCallback": {}}}}},
-                "SawLauncherWeaponAddition": {{}},
+                "SawLauncherWeaponAddition": {{}}{},
                 "RangedWeaponView": {{"weaponType": "AnyRanged", "shotPoint": "Muzzle",
                                       "projectileTemplate": "weapons/Bullet", "splashStrike": "weapons/SplashStrike",
                                       "splashStrikeMarker": "weapons/HitMarker"}}}},
                 "children": [{{"name": "Muzzle", "position": [0, 1, 0.5]}}]}}]}})",
-                                                   weapons, waits ? "false" : "true"));
+                                                   weapons, waits ? "false" : "true", additions));
         view = unit.FindBelow<RangedWeaponView>(Search::InactiveToo);
         auto& viewBus = view->GetObject().NearestScope().Get<WeaponViewMessenger>();
         subscriptions += viewBus.Subscribe<ProjectileLaunchedEvent>([this](const ProjectileLaunchedEvent& event) {
@@ -275,6 +285,14 @@ TEST_F(RangedViews, ATargetMarkerFollowsItsTargetInThePickersColour) {
     target.GetObject().Destroy();
     world.RunFrames(2);
     EXPECT_EQ(marker.GetObject().Position(), Vec3(-2, 0.5f, 5)) << "a target that has gone leaves it where it was";
+}
+
+TEST_F(RangedViews, AStoneStunsWhatItStrikesByItsChance) {
+    TestUnit& shooter = Shooter(R"("Sling")", false, R"(, "StoneWeaponAddition": {})");
+    Dummy& target = Target({0, 1, 6});
+    AttackFor(shooter, target, 0.6f);
+    EXPECT_THAT(target.Effects, ElementsAre("stun")) << "a chance of 1 stuns at every hit";
+    EXPECT_THAT(target.Hits, ElementsAre(1));
 }
 
 TEST_F(RangedViews, EveryBallisticAimIsFinite) {
