@@ -3,6 +3,7 @@
 #include "app/ProjectInstaller.h"
 #include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
+#include "meta/config/GameConfigService.h"
 #include "platform/assets/TypeTable.h"
 #include "platform/render/Visual.h"
 #include "support/game/TestUnit.h"
@@ -293,6 +294,21 @@ TEST_F(RangedViews, AStoneStunsWhatItStrikesByItsChance) {
     AttackFor(shooter, target, 0.6f);
     EXPECT_THAT(target.Effects, ElementsAre("stun")) << "a chance of 1 stuns at every hit";
     EXPECT_THAT(target.Hits, ElementsAre(1));
+}
+
+TEST_F(RangedViews, ShotsEndAtTheWeaponsRangeOnlyWhileTheConfigurationSaysSo) {
+    auto& config = world.ProjectScope().Get<Services::GameConfigService>();
+    for (bool limited : {true, false}) {
+        config.EditGeneralConfig().LimitProjectileFlight = limited;
+        launched.clear();
+        TestUnit& shooter = Shooter(R"("Saws")");
+        Dummy& target = Target({20, 1, 40});
+        AttackFor(shooter, target, 0.05f);
+        ASSERT_FALSE(launched.empty());
+        world.RunSeconds(1.2f);
+        const float away = Length(launched[0]->GetObject().Position() - Vec3(0, 1, 0.5f));
+        EXPECT_EQ(away > 7, !limited) << "a saw turns at its range of 6 only when limited; it is " << away << " away";
+    }
 }
 
 TEST_F(RangedViews, EveryBallisticAimIsFinite) {

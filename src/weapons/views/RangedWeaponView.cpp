@@ -5,6 +5,7 @@
 #include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
 #include "frame/sound/SfxManager.h"
+#include "meta/config/GameConfigService.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 
@@ -45,7 +46,9 @@ void RangedWeaponView::Construct(ProjectilePools& projectiles, GameMessenger& ga
                                  const ::Game::Battle::Weapons::WeaponVisualSettings& weaponVisualSettings,
                                  const Property<Handle<IBattleUnit>>& ownerGetter, const GameConstants& constants,
                                  Physics& physics, RandomSource& random, ::Common::Vfx::VfxManager* vfxManager,
-                                 SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools) {
+                                 SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools,
+                                 const Services::GameConfigService* configService) {
+    _configService = configService;
     _projectiles = &projectiles;
     _gameMessenger = &gameMessenger;
     _ignoreAnimationCallback = weaponVisualSettings.IgnoreAnimationCallback();
@@ -248,7 +251,10 @@ IProjectile* RangedWeaponView::LaunchProjectile(Quat rotation, std::function<voi
     Object& shotPoint = ShotPoint();
     IBattleUnit& owner = *_owner.Get();
     const Vec3 body = owner.Position();
-    projectile->Flight(shotPoint, rotation, ProjectileSpeed, owner.Attitude(), _onHit, MaxAttackRange,
+    // Unless the configuration limits them to the weapon's range, shots fly as far as any may.
+    const bool limited = !_configService || _configService->Config().GeneralConfig.LimitProjectileFlight;
+    const float maxDistance = limited ? MaxAttackRange : std::sqrt(GameConstants::MAX_SQR_PROJECTILE_FLIGHT_DISTANCE);
+    projectile->Flight(shotPoint, rotation, ProjectileSpeed, owner.Attitude(), _onHit, maxDistance,
                        Vec3(body.x, shotPoint.Position().y, body.z), _bulletRadius, _modifiedG,
                        std::move(onHitCallback));
     return projectile;

@@ -16,6 +16,9 @@ class GameConstants;
 namespace Game::Sound {
 class SfxManager;
 }
+namespace Game::Services {
+class GameConfigService;
+}
 
 namespace Game::Weapons {
 
@@ -45,7 +48,8 @@ public:
                    const ::Game::Battle::Weapons::WeaponVisualSettings& weaponVisualSettings,
                    const Property<Handle<IBattleUnit>>& ownerGetter, const ::Game::Common::GameConstants& constants,
                    Physics& physics, RandomSource& random, ::Common::Vfx::VfxManager* vfxManager,
-                   SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools);
+                   SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools,
+                   const ::Game::Services::GameConfigService* configService);
 
     /// The launch of a ballistic weapon over flat ground to a point `distance` away, with its barrel angle and speed
     /// (about 0 each: worked out). Always finite: out of reach, the shot goes at 45°.
@@ -88,6 +92,7 @@ private:
     RandomSource* _random = nullptr;
     ::Common::Vfx::VfxManager* _vfxManager = nullptr;
     SfxManager* _sfxManager = nullptr;
+    const ::Game::Services::GameConfigService* _configService = nullptr;
     Handle<IBattleUnit> _owner;
     Object* _shotPointObject = nullptr;
     bool _ignoreAnimationCallback = false;
