@@ -12,6 +12,7 @@
 #include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
+#include "weapons/views/WeaponViewBuilder.h"
 
 namespace Game {
 namespace {
@@ -74,6 +75,9 @@ constexpr const char* Guns = R"({"WeaponConfigs": [
      "BurstLimitRestoreTime": 60},
     {"Id": "Sling", "WeaponType": "RangedSimple", "Damage": 1, "AttackDelay": 0.5, "MaxAttackRange": 30,
      "ProjectileFlightSpeed": 40, "BulletCount": 1, "StunChance": 1, "StunDuration": 2, "BurstLimitRestoreTime": 60},
+    {"Id": "Carbine", "WeaponType": "RangedSimple", "Damage": 10, "AttackDelay": 0.2, "MaxAttackRange": 30,
+     "ProjectileFlightSpeed": 40, "BulletCount": 1, "VisualAddress": "weapons/TestCarbineView",
+     "BurstLimitRestoreTime": 60},
     {"Id": "Knife", "WeaponType": "MeleeSimple", "Damage": 40, "AttackDelay": 1, "MaxAttackRange": 1.5}]})";
 
 struct RangedViews : testing::Test {
@@ -309,6 +313,31 @@ TEST_F(RangedViews, ShotsEndAtTheWeaponsRangeOnlyWhileTheConfigurationSaysSo) {
         const float away = Length(launched[0]->GetObject().Position() - Vec3(0, 1, 0.5f));
         EXPECT_EQ(away > 7, !limited) << "a saw turns at its range of 6 only when limited; it is " << away << " away";
     }
+}
+
+/// A hero's hands, for the builder.
+struct Hands final : IUnitWeaponViewData {
+    Object* WeaponSlot() const override { return Slot; }
+    Object* Slot = nullptr;
+};
+
+TEST_F(RangedViews, TheHerosViewIsBuiltInItsSlotFromTheWeaponsAddress) {
+    world.GetAssets().Provide("templates/weapons/TestCarbineView.json", R"({"components": {
+        "WeaponViewInstaller": {"weaponVisualSettings": {"ignoreAnimationCallback": true}},
+        "RangedWeaponView": {"projectileTemplate": "weapons/Bullet"}}})");
+    Object& unit = world.SpawnJson(R"({"components": {"TestUnitInstaller": {"weaponIds": ["Knife", "Carbine"]}},
+                                       "children": [{"name": "Slot", "position": [0, 1, 0.4]}]})");
+    Hands hands;
+    hands.Slot = unit.FindNamed("Slot");
+    auto& equipment = unit.NearestScope().Get<UnitEquipment>();
+    UnitWeaponViewBuilder builder(equipment, world.ProjectScope().Get<WeaponViewDataStorage>(), hands, world);
+    EXPECT_EQ(world.Logs.Take("Cannot create view for weapon 'Knife' by address "), 1) << "the knife has none";
+    equipment.ChooseWeapon(WeaponType::RangedSimple);
+    world.RunFrames(3);
+    auto* built = hands.Slot->FindBelow<RangedWeaponView>(Search::InactiveToo);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->WeaponModel(), equipment.CurrentWeapon().Value().Get()) << "bound from the unit's own scope";
+    EXPECT_EQ(built->GetObject().LocalPosition(), Vec3(0));
 }
 
 TEST_F(RangedViews, EveryBallisticAimIsFinite) {
