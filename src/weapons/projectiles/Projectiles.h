@@ -22,7 +22,7 @@ using HitDelegate = std::function<void(Collider* collider, Vec3 position, Vec3 i
 
 /// A pooled shot. Taken from its pool and launched with `Flight`, it moves itself each frame on game time, casts
 /// ahead against the mask of its shooter's side, reports each hit to the launcher and goes back to its pool.
-class IProjectile : public ::Skaltools::Pools::IPoolReady {
+class IProjectile : public virtual ::Skaltools::Pools::IPoolReady {
 public:
     /// `maxFlightDistance` is read by each kind in its own way; `virtualStartPosition`, a point behind the muzzle,
     /// starts a check of the line up to the muzzle; a `bulletRadius` below 0.01 casts a thin ray; `g` 0 means the
@@ -45,10 +45,6 @@ struct CalculationHelpers {
 /// What every kind of shot shares: its pooled life, its casts and its hit routine.
 class ProjectileBase : public ::Skaltools::Pools::PoolReadyComponent, public IProjectile {
 public:
-    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
-        return PoolReadyComponent::ReturnToPoolSignal();
-    }
-    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
     void ReturnToPool() override;
     void OnDespawned() override;
     void OnSpawned() override;

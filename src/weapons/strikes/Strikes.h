@@ -20,14 +20,14 @@ class ParticleSystem;
 namespace Game::Battle::Weapons {
 
 /// A blow on an area: after `delay` it hurts every damageable of those layers within the radius, once each.
-class ISplash : public ::Skaltools::Pools::IPoolReady {
+class ISplash : public virtual ::Skaltools::Pools::IPoolReady {
 public:
     virtual void Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask,
                         float delay) = 0;
 };
 
 /// A circle on the ground where something will land. A timeout of about 0 leaves it to its user to take away.
-class IHitMarker : public ::Skaltools::Pools::IPoolReady {
+class IHitMarker : public virtual ::Skaltools::Pools::IPoolReady {
 public:
     virtual void Init(Vec3 center, float radius, float selfTimeout) = 0;
 };
@@ -39,12 +39,6 @@ public:
     static constexpr float DamageCircleShowUpTime = 0.2f;
     static constexpr int MaxColsOnSplashToCheck = 40;
 
-    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
-        return PoolReadyComponent::ReturnToPoolSignal();
-    }
-    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
-    void ReturnToPool() override { PoolReadyComponent::ReturnToPool(); }
-    void OnSpawned() override { PoolReadyComponent::OnSpawned(); }
     void OnDespawned() override;
 
     void Construct(::Game::Sound::SfxManager* sfxManager, Physics& physics, RandomSource& random);
@@ -81,12 +75,6 @@ public:
     static constexpr float MeteorMoveTime = 1;
     static constexpr float StayTime = 3;
 
-    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
-        return PoolReadyComponent::ReturnToPoolSignal();
-    }
-    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
-    void ReturnToPool() override { PoolReadyComponent::ReturnToPool(); }
-    void OnSpawned() override { PoolReadyComponent::OnSpawned(); }
     void OnDespawned() override { Reset(); }
 
     void Construct(Physics& physics);
@@ -116,11 +104,6 @@ private:
 /// A landmine's blast circle, with a ring that grows to fill it as the countdown runs out. Its user takes it away.
 class LandMineTimeoutHitMarker final : public ::Skaltools::Pools::PoolReadyComponent, public IHitMarker {
 public:
-    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
-        return PoolReadyComponent::ReturnToPoolSignal();
-    }
-    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
-    void ReturnToPool() override { PoolReadyComponent::ReturnToPool(); }
     void OnSpawned() override {}
     void OnDespawned() override;
 
@@ -136,11 +119,6 @@ private:
 /// Marks where a thrown shot or a boss's blow will land: a circle twice the radius across.
 class SplashStrikeHitMarker final : public ::Skaltools::Pools::PoolReadyComponent, public IHitMarker {
 public:
-    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
-        return PoolReadyComponent::ReturnToPoolSignal();
-    }
-    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
-    void ReturnToPool() override { PoolReadyComponent::ReturnToPool(); }
     void OnSpawned() override {}
     void OnDespawned() override;
 

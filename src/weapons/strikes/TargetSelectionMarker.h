@@ -7,7 +7,7 @@
 namespace Game::Battle::Weapons {
 
 /// Follows a target somebody has picked, to show whom.
-class ITargetSelectionMarker : public ::Skaltools::Pools::IPoolReady {
+class ITargetSelectionMarker : public virtual ::Skaltools::Pools::IPoolReady {
 public:
     virtual void Init(IPositioned* target, float radius, Attitude attitude) = 0;
 };
@@ -15,11 +15,6 @@ public:
 /// A ring under the picked target, in the ally's colour when an ally picked it.
 class TargetSelectionMarker final : public ::Skaltools::Pools::PoolReadyComponent, public ITargetSelectionMarker {
 public:
-    const Stream<::Skaltools::Pools::IPoolReady*>& ReturnToPoolSignal() const override {
-        return PoolReadyComponent::ReturnToPoolSignal();
-    }
-    void SetParent(Object* parent) override { PoolReadyComponent::SetParent(parent); }
-    void ReturnToPool() override { PoolReadyComponent::ReturnToPool(); }
     void OnSpawned() override;
     void OnDespawned() override;
 
