@@ -56,6 +56,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/scene/World.h"
 #include "records/PlayerData.h"
+#include "weapons/views/WeaponViewBuilder.h"
 
 namespace Game::Installers {
 
@@ -95,6 +96,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<PrefsStorageHandler<PlayerData>>().Eager();
     scope.Add<AssetStorageHandler<PlayerData>>().Eager();
     scope.Add<GameConfigService>().Eager();
+    scope.Add<WeaponViewDataStorage>();
     scope.Add<PlayerProfileService>().As<IProfileLoadState>().Eager();
     scope.Add<GameStateService>().As<IReset>().Eager();
     scope.Add<PendingEventsService>().As<IPlayerDataInitializer, IReset>().Eager();

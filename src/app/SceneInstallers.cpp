@@ -9,6 +9,7 @@
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
 #include "ui/battle/MoveJoystick.h"
+#include "weapons/WeaponTypes.h"
 
 namespace Game::Installers {
 
@@ -24,6 +25,7 @@ void AddGameTypes(TypeTable& types) {
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
     AddBattleUiTypes(types);
+    AddWeaponTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 

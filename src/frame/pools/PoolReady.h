@@ -22,7 +22,7 @@ public:
 };
 
 /// The usual pooled component: it is switched on while handed out and off while idle.
-class PoolReadyComponent : public Component, public IPoolReady {
+class PoolReadyComponent : public Component, public virtual IPoolReady {
 public:
     const Stream<IPoolReady*>& ReturnToPoolSignal() const override { return _returnToPool; }
     void SetParent(Object* parent) override { GetObject().SetParent(parent, Keep::LocalPose); }

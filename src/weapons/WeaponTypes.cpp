@@ -1,0 +1,20 @@
+#include "weapons/WeaponTypes.h"
+
+#include "platform/assets/TypeTable.h"
+#include "weapons/projectiles/ParametrisedProjectile.h"
+#include "weapons/projectiles/Projectiles.h"
+#include "weapons/projectiles/SawBladeProjectile.h"
+#include "weapons/strikes/TargetSelectionMarker.h"
+#include "weapons/views/RangedWeaponView.h"
+#include "weapons/views/WeaponAdditions.h"
+
+namespace Game {
+
+void AddWeaponTypes(TypeTable& types) {
+    types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
+    types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
+              SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
+    types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector>();
+}
+
+}  // namespace Game
