@@ -144,6 +144,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<DebugItemsRule>().Eager();
     scope.Add<EnablingUserControlRule>().Eager();
     scope.Add<RequestPauseRule>().Eager();
+    scope.Add<DevelopShowViewsRule>().Eager();
 
     // Settings.
     scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));

@@ -2,7 +2,12 @@
 
 #include "platform/assets/TypeTable.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/map/MissionMap.h"
+#include "ui/missions/MissionPopups.h"
 #include "ui/popups/Popups.h"
+#include "ui/rewards/RewardViews.h"
+#include "ui/screens/Screens.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Game {
 
@@ -10,6 +15,13 @@ void AddUiTypes(TypeTable& types) {
     types.Add<FadeAnimation, RollInAnimation, SideAnimation, ViewHolder>();
     types.Add<PromptPopupView, InfoPopupView, TextMessageView, FullScreenTextMessageView, SettingsView, FxAnchor,
               ToggleController, SoundSettingsController>();
+    types.Add<FilledProgressBar, CurrencyDisplay, PlayerLevelDisplay, ChestsCountNotificationView,
+              UpgradesCountNotificationView>();
+    types.Add<ScreenHolder, BottomBarMaskController, InterfaceHideController, RaycastBlockerController, LoadingPanel,
+              MetaMenuForm, SettingsForm>();
+    types.Add<StarElement, StarAnimatedElement, MissionSelector, MissionView, MissionStartScreen>();
+    types.Add<MissionInfoView, MissionStartView, MissionFinishView>();
+    types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");

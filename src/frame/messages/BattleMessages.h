@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frame/messages/Messengers.h"
@@ -7,6 +8,7 @@
 #include "records/Damage.h"
 #include "records/Rewards.h"
 #include "records/SpawnRecords.h"
+#include "records/ZoneRecords.h"
 
 // What travels on the interface bus and on a battle's bus. Units and spawned objects are only named here; a message
 // lasts no longer than its delivery, so it points at them plainly.
@@ -147,6 +149,34 @@ struct AirStrikeRequestPowerUp : IBattleEvent {
     AirStrikeRequestPowerUp(std::string configId, Vec3 position) : ConfigId(std::move(configId)), Position(position) {}
     std::string ConfigId;
     Vec3 Position{};
+};
+
+/// Asks a zone to switch on or off. Only zone triggers raise it.
+struct ZoneChangeStateRequestEvent : IBattleEvent {
+    ZoneChangeStateRequestEvent() = default;
+    ZoneChangeStateRequestEvent(std::string zoneId, Zones::ZoneState zoneTargetState)
+        : ZoneId(std::move(zoneId)), ZoneTargetState(zoneTargetState) {}
+    std::string ZoneId;
+    Zones::ZoneState ZoneTargetState = Zones::ZoneState::Activated;
+};
+
+/// Asks a gate to show a state; `ZoneId` is the zone that asks.
+struct ZoneGateChangeStateRequestEvent : IBattleEvent {
+    ZoneGateChangeStateRequestEvent() = default;
+    ZoneGateChangeStateRequestEvent(std::string gateId, Zones::ZoneGateState gateState, std::string zoneId)
+        : GateId(std::move(gateId)), GateState(gateState), ZoneId(std::move(zoneId)) {}
+    std::string GateId;
+    Zones::ZoneGateState GateState = Zones::ZoneGateState::None;
+    std::string ZoneId;
+};
+
+/// Offers a heal for watching an advertisement. The battle's rule calls one of the two when the offer ends.
+struct AdsHealBattleRequest : IBattleEvent {
+    AdsHealBattleRequest() = default;
+    AdsHealBattleRequest(std::function<void()> success, std::function<void()> failure)
+        : Success(std::move(success)), Failure(std::move(failure)) {}
+    std::function<void()> Success;
+    std::function<void()> Failure;
 };
 
 }  // namespace Game::Battle::Messages

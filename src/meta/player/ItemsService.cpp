@@ -16,7 +16,10 @@ ItemsService::ItemsService(const GameConfigService& configs, Common::CurrencySer
 
 ItemsService::Item ItemsService::AddNew(const ItemConfig* itemConfig, bool isDefault) {
     if (!itemConfig) return nullptr;
-    return CreateModel(itemConfig, isDefault, _ids.NewGuid(), true);
+    // An id already taken would make the new item the old one: the reward would be lost.
+    std::string guid = _ids.NewGuid();
+    while (HasModel(guid)) guid = _ids.NewGuid();
+    return CreateModel(itemConfig, isDefault, guid, true);
 }
 
 ItemsService::Item ItemsService::CreateModel(const ItemConfig* itemConfig, bool isDefault, const std::string& guid,

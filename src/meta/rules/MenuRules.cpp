@@ -12,6 +12,7 @@
 #include "meta/player/MissionService.h"
 #include "meta/rules/RuleViews.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 namespace Game::Services::CommonRules {
 
@@ -116,6 +117,21 @@ DebugItemsRule::DebugItemsRule(GameMessenger& bus, const GameConfigService& conf
         bus.RaiseEvent(EventsToUi::DebugItemAddedEvent(true, record->Id));
         bus.RaiseEvent(ForceSavePlayerDataRequest(false));
     });
+}
+
+DevelopShowViewsRule::DevelopShowViewsRule(ViewService& views, const Input& input) : _views(views), _input(input) {}
+
+void DevelopShowViewsRule::Tick() {
+    if (!_input.IsHeld(Key::LeftControl) || !_input.IsHeld(Key::LeftShift)) return;
+    const bool victory = _input.WasPressed(Key::V);
+    if (!victory && !_input.WasPressed(Key::D)) return;
+    MissionFinishedData data;
+    data.IsSuccess = victory;
+    data.ItemRewardDataList = {{.RewardType = RewardType::Currency, .RewardId = "Gold", .Count = 1}};
+    data.MissionLand = "Forest";
+    data.MissionName = "Mission 01";
+    data.StarsCount = victory ? 1 : 0;
+    _views.ShowView<MissionFinishView>(std::move(data));
 }
 
 }  // namespace Game::Services::CommonRules

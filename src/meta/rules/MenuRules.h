@@ -1,6 +1,11 @@
 #pragma once
 
 #include "frame/messages/GameMessages.h"
+#include "platform/container/Participants.h"
+
+namespace Platform {
+class Input;
+}
 
 namespace Game::Services {
 class GameConfigService;
@@ -96,6 +101,19 @@ public:
 
 private:
     Subscriptions _subscriptions;
+};
+
+/// Shows a sample victory (left Control, left Shift and V) or defeat (with D) result, for developers. Nothing is
+/// granted.
+class DevelopShowViewsRule : public Ticker {
+public:
+    DevelopShowViewsRule(ViewService& views, const Input& input);
+
+    void Tick() override;
+
+private:
+    ViewService& _views;
+    const Input& _input;
 };
 
 class DebugItemsRule {

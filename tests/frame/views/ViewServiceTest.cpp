@@ -8,6 +8,7 @@
 #include "platform/assets/TypeTable.h"
 #include "support/platform/TestWorld.h"
 #include "ui/popups/Popups.h"
+#include "ui/rewards/RewardViews.h"
 
 namespace Game {
 namespace {
@@ -153,14 +154,16 @@ TEST_F(Views, AHolderThatGoesTakesBackItsViewsAndItsIdEvenIfAnotherHadIt) {
 
 TEST_F(Views, TheCurrencyShowerCountsAFifthOfTheCoinsUpToFifteen) {
     std::vector<int> counts;
-    auto listening = bus.Subscribe<ShowView>([&](const ShowView& message) {
-        const auto* data = dynamic_cast<const RewardFxContainerViewData*>(message.Data);
-        counts.push_back(data->Count);
-        EXPECT_EQ(data->ItemId, "Gold");
-    });
+    auto listening =
+        bus.Subscribe<ViewShown<RewardFxContainerView>>([&](const ViewShown<RewardFxContainerView>& shown) {
+            counts.push_back(shown.Param->Data().Count);
+            EXPECT_EQ(shown.Param->Data().ItemId, "Gold");
+        });
     auto& effects = world.ProjectScope().Get<UIFxService>();
     for (int coins : {4, 79, 80, 500}) effects.PlayManyCurrencyShopFx(CurrencyType::Gold, coins);
     EXPECT_THAT(counts, testing::ElementsAre(0, 15, 15, 15));
+    // Without an anchor each shower flies to the middle of the screen.
+    EXPECT_EQ(world.Logs.Take("no registred holder for id:Gold"), 4);
 
     Object& anchor = world.NewObject("Coins");
     EXPECT_FALSE(effects.RegisterFxAnchor("", anchor));

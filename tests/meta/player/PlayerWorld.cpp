@@ -13,8 +13,13 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
         _ownWorld = std::make_unique<::Testing::TestWorld>();
         _world = _ownWorld.get();
     }
-    // Videos come from outside the game: this stand-in is found before the project's own.
-    _world->Systems().Share(static_cast<IAdMediation&>(_ads));
+    // The rules' views answer here by message, as views placed in a scene do, so that tests read and close them.
+    for (const char* view :
+         {"MissionInfoView", "MissionStartView", "MissionFinishView", "CollectRewardsView", "RewardFxContainerView"}) {
+        _world->GetAssets().Provide(fmt::format("templates/menu/{}.json", view), "{}");
+    }
+    // Videos come from outside the game: this stand-in takes the place of the platform's, for as long as the world.
+    _world->Systems().Keep<FakeAds>().As<IAdMediation>();
     Installers::ComposeProject(*_world, {});
     if (config) {
         Get<AssetStorageHandler<GameConfig>>().SetData(std::move(config));
@@ -25,6 +30,7 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
 PlayerWorld::~PlayerWorld() {
     // The views' own templates come with the screens; until then the pool says which it lacks.
     _world->Logs.Take("No template \"");
+    _world->Logs.Take("doesn't contain requested type PoolReadyComponent");
 }
 
 ::Testing::ManualWallClock& PlayerWorld::Wall() {

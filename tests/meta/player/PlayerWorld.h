@@ -60,13 +60,12 @@ public:
     ::Testing::TestWorld& World() { return *_world; }
     ::Testing::ManualWallClock& Wall();
     GameConfigService& Configs() { return Get<GameConfigService>(); }
-    FakeAds& Ads() { return _ads; }
+    FakeAds& Ads() { return _world->Systems().Get<FakeAds>(); }
     GameMessenger& Bus() { return Get<GameMessenger>(); }
 
 private:
     std::unique_ptr<::Testing::TestWorld> _ownWorld;
     ::Testing::TestWorld* _world;
-    FakeAds _ads;
 };
 
 /// The configuration under `assets/config`.

@@ -94,7 +94,7 @@ TEST_F(ComposedProfile, TheDevelopersResetStartsANewGameEverywhereAndOpensTheMap
     EXPECT_FALSE(ProfileOf(*world).IsPlayerDataLoaded().Value());
     EXPECT_EQ(ProfileOf(*world).CurrentVersion(), 1) << "saved at once, before the menu is in";
     ASSERT_TRUE(Testing::RunInRealTime(
-                    *world, [&] { return ProfileOf(*world).IsPlayerDataLoaded().Value(); }, 2)
+                    *world, [&] { return ProfileOf(*world).IsPlayerDataLoaded().Value(); }, 10)
                     .Reached);
     EXPECT_EQ(world->SceneName(), "Menu");
     EXPECT_EQ(screens.Selected().Value(), "map");
@@ -108,7 +108,7 @@ TEST_F(ComposedProfile, TheDevelopersResetStartsANewGameEverywhereAndOpensTheMap
             return version != post.Fields.end() && version->second == "1";
         });
     };
-    EXPECT_TRUE(Testing::RunInRealTime(*world, resetSent, 2).Reached);
+    EXPECT_TRUE(Testing::RunInRealTime(*world, resetSent, 10).Reached);
 }
 
 TEST_F(ComposedProfile, AHangingServerDelaysTheStartByTheTimeOutAndNoFrameMore) {

@@ -80,13 +80,12 @@ TEST(MissionFlow, AStartTakesEnergyAFinishPaysAndTheMapKeepsItAcrossARestart) {
         EXPECT_TRUE(run.Player.Get<BattleSessionService>().StashedRewards().empty());
         EXPECT_FALSE(run.Player.Get<MissionService>().IsMissionPassed("Level_Outskirts_01")) << "the map shows it";
 
-        bus.RaiseEvent(ShowMenuSceneRequest());
-        run.LoadScene(GameConstants::MenuSceneName);
         std::vector<int> animated;
         const Subscription watching = run.Player.Get<MissionService>().MissionStatusChanged().Subscribe(
             [&](const MissionService::MissionStarsData& data) { animated.push_back(data.Stars); });
-        bus.RaiseEvent(MissionsViewShownEvent());
-        EXPECT_THAT(animated, ElementsAre(3));
+        bus.RaiseEvent(ShowMenuSceneRequest());
+        run.LoadScene(GameConstants::MenuSceneName);
+        EXPECT_THAT(animated, ElementsAre(3)) << "the map, once shown, applies the pass";
         bus.RaiseEvent(MissionsViewShownEvent());
         EXPECT_THAT(animated, ElementsAre(3)) << "a pass is shown once";
         run.World.App().Quit();
@@ -103,6 +102,23 @@ TEST(MissionFlow, AStartTakesEnergyAFinishPaysAndTheMapKeepsItAcrossARestart) {
     EXPECT_EQ(restarted.Player.Get<PlayerLevelService>().CurrentPlayerLevel().Value(), 2);
     EXPECT_TRUE(restarted.Player.Get<PendingEventsService>().PendingEvents.empty() == false)
         << "level 2's reward waits for the menu";
+}
+
+TEST(EnergyOverAClosedGame, RefillsByTheWallClock) {
+    using namespace std::chrono_literals;
+    ::Testing::TemporaryFolder folder;
+    {
+        GameRun run(folder.Path());
+        run.World.RunSeconds(1.5f);
+        run.Player.Get<CurrencyService>().SetCurrency(CurrencyType::Energy, 10);
+        run.World.App().Quit();
+    }
+    GameRun later(folder.Path());
+    // Half an hour with the game closed: six steps of five.
+    later.Player.Wall().Advance(30min);
+    later.World.RunSeconds(1.5f);
+    EXPECT_EQ(later.Held(CurrencyType::Energy), 40);
+    EXPECT_EQ(later.Player.Get<EnergyService>().RestoreTimer().Value(), 300s);
 }
 
 }  // namespace

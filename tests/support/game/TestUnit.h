@@ -48,10 +48,10 @@ public:
     const Platform::Property<bool>& IsActionFree() const override { return _actionFree; }
     const Game::IUnitParametersRead& UnitParameters() const override { return _parameters; }
 
-    const std::string& SpawnRequestId() const override { return _uid; }
-    const std::string& SpawnTriggerId() const override { return _uid; }
+    const std::string& SpawnRequestId() const override { return RequestId; }
+    const std::string& SpawnTriggerId() const override { return TriggerId; }
     const std::string& SpawnerId() const override { return _uid; }
-    const std::string& WaveSpawnInfoId() const override { return _uid; }
+    const std::string& WaveSpawnInfoId() const override { return WaveId; }
 
     Game::UnitMessenger& Bus() { return _bus; }
     Platform::Scope& UnitScope() { return _scope; }
@@ -60,6 +60,8 @@ public:
     Game::BattleUnit::UnitParameters& Parameters() { return _parameters; }
 
     Platform::Vec3 Place{0};
+    /// Where it was spawned from, as kills are counted.
+    std::string TriggerId = "test-unit", RequestId = "test-unit", WaveId = "test-unit";
     /// What each hit took, as the unit's bus told it.
     std::vector<int> Hits;
     int Deaths = 0;

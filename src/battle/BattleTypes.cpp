@@ -1,0 +1,22 @@
+#include "battle/BattleTypes.h"
+
+#include "battle/triggers/Triggers.h"
+#include "battle/zones/ZoneController.h"
+#include "battle/zones/ZoneGateController.h"
+#include "platform/assets/TypeTable.h"
+#include "platform/navigation/NavigationSurface.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
+
+namespace Game::Battle {
+
+void AddBattleTypes(TypeTable& types) {
+    types.Add<Zones::ZoneTrigger>();
+    types.Add<Zones::FinishLevelTrigger>();
+    types.Add<Zones::PlayerActionTrigger>();
+    types.Add<Zones::AdsHealTrigger>();
+    types.Add<Zones::ZoneController>();
+    types.Add<Zones::ZoneGateController>();
+}
+
+}  // namespace Game::Battle
