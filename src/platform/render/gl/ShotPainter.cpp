@@ -1,5 +1,6 @@
 #include "platform/render/gl/ShotPainter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/render/shapes/Stamp.h"
@@ -180,9 +181,14 @@ void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot, glm:
 
 void ShotPainter::DrawMoving(const Shot& shot, bool translucent) {
     _batch.Collected().Clear();
+    _order.clear();
+    const glm::vec3 forward = shot.From.Forward();
     for (const PlacedMesh& mesh : shot.Meshes) {
-        if ((mesh.Tint.a < 1) == translucent) _batch.Add(mesh, shot.From.ViewPoint());
+        if ((mesh.Tint.a < 1) == translucent) _order.emplace_back(dot(glm::vec3(mesh.Transform[3]), forward), &mesh);
     }
+    // Near to far, so that whatever a nearer figure hides fails the depth test before it is shaded.
+    if (!translucent) std::ranges::sort(_order, {}, &std::pair<float, const PlacedMesh*>::first);
+    for (const auto& [distance, mesh] : _order) _batch.Add(*mesh, shot.From.ViewPoint());
     _movingGeometry.Upload(_batch.Collected());
     _movingGeometry.Draw();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/render/gl/Shadows.h"
 
@@ -30,6 +32,8 @@ private:
     Shadows _shadows;
     SolidBatch _batch;
     SolidGeometry _movingGeometry;
+    /// The meshes of one batch, by their distance along the line of sight.
+    std::vector<std::pair<float, const PlacedMesh*>> _order;
     Gl::Geometry _blendedGeometry;
 };
 
