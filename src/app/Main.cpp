@@ -11,6 +11,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/window/Folders.h"
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
@@ -39,7 +40,7 @@ Platform::WorldSettings SettingsFor(const LaunchOptions& options) {
     const auto seed = [&entropy] { return std::uint64_t(entropy()) << 32 | entropy(); };
     std::filesystem::path data = options.DataFolder;
     if (data.empty()) {
-        data = Platform::UserDataFolder("cinderfront");
+        data = Platform::DataFolder::StandardPath("cinderfront");
     } else if (std::error_code error; !std::filesystem::create_directories(data, error) && error) {
         throw std::runtime_error(fmt::format("Cannot make the data folder {}: {}", data.string(), error.message()));
     }
