@@ -1,14 +1,11 @@
 #include "app/SceneInstallers.h"
 
 #include "battle/BattleTypes.h"
-#include "battle/camera/BattleCamera.h"
-#include "battle/hero/HeroUnit.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
-#include "ui/battle/MoveJoystick.h"
 #include "weapons/WeaponTypes.h"
 
 namespace Game::Installers {
@@ -18,14 +15,12 @@ void MetaSceneInstaller::InstallBindings(Scope& scope) {
 }
 
 void AddGameTypes(TypeTable& types) {
+    // Layer by layer, from the bottom.
     AddFrameViewTypes(types);
-    Battle::AddBattleTypes(types);
     AddMetaTypes(types);
-    AddUiTypes(types);
-    AddBattleCameraTypes(types);
-    AddHeroTypes(types);
-    AddBattleUiTypes(types);
     AddWeaponTypes(types);
+    Battle::AddBattleTypes(types);
+    AddUiTypes(types);
     types.Add<MetaSceneInstaller>();
 }
 

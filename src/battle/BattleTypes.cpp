@@ -1,5 +1,7 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/camera/BattleCamera.h"
+#include "battle/hero/HeroUnit.h"
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
 #include "battle/zones/ZoneGateController.h"
@@ -17,6 +19,8 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::AdsHealTrigger>();
     types.Add<Zones::ZoneController>();
     types.Add<Zones::ZoneGateController>();
+    AddBattleCameraTypes(types);
+    AddHeroTypes(types);
 }
 
 }  // namespace Game::Battle

@@ -1,6 +1,7 @@
 #include "ui/UiTypes.h"
 
 #include "platform/assets/TypeTable.h"
+#include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
@@ -12,6 +13,7 @@
 namespace Game {
 
 void AddUiTypes(TypeTable& types) {
+    AddBattleUiTypes(types);
     types.Add<FadeAnimation, RollInAnimation, SideAnimation, ViewHolder>();
     types.Add<PromptPopupView, InfoPopupView, TextMessageView, FullScreenTextMessageView, SettingsView, FxAnchor,
               ToggleController, SoundSettingsController>();
