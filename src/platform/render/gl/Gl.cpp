@@ -161,7 +161,8 @@ Cover::Cover() : _geometry(sizeof(glm::vec2), {{Attribute::Float, 2, 0}}) {
     _geometry.Upload(std::as_bytes(std::span(corners)), indices);
 }
 
-Target::Target(glm::ivec2 size, Options options) : _picture(size) {
+Target::Target(glm::ivec2 size, Options options)
+    : _picture(size, nullptr, options.Red ? Texture::Format::Red : Texture::Format::Rgba) {
     glGenFramebuffers(1, &_frame);
     glBindFramebuffer(GL_FRAMEBUFFER, _frame);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);

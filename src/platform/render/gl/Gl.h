@@ -117,6 +117,8 @@ public:
         bool Depth = false;
         /// Above 1 the edges are smoothed, and `Resolve` must follow the drawing.
         int Samples = 1;
+        /// A single channel is enough for a mask, and is cheaper to sample.
+        bool Red = false;
     };
 
     Target(glm::ivec2 size, Options options);

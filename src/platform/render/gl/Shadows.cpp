@@ -105,7 +105,7 @@ Shadows::Shadows()
                                          {Gl::Attribute::Float, 3, offsetof(BlobVertex, Offset)},
                                          {Gl::Attribute::Float, 4, offsetof(BlobVertex, Reach)}}),
       _none(Bitmap({1, 1}, {0, 0, 0, 128})),
-      _moving(MovingSize, {}) {}
+      _moving(MovingSize, {.Red = true}) {}
 
 void Shadows::Bake(const MergedScenery& scenery, const Light& light) {
     _baked.reset();
