@@ -251,6 +251,7 @@ void HeroInstaller::InstallBindings(Scope& scope) {
     std::vector<std::string> weaponIds;
     if (hero->CurrentWeaponConfig) weaponIds.push_back(hero->CurrentWeaponConfig->Id);
     ::Game::Weapons::UnitWeaponsInstaller::Install(scope, {std::move(weaponIds), true});
+    scope.Add<::Game::Weapons::UnitWeaponViewBuilder>().Eager();
     InstallAttackController(scope);
     InstallVisualComponents(scope);
 }
@@ -267,7 +268,7 @@ void HeroInstaller::InstallVisualComponents(Scope& scope) {
     scope.Share(root.Get<Body>());
     if (auto* walk = root.Find<View::WalkAnimator>()) scope.Share(*walk);
     if (_heroVisualData.BodyAnimator()) scope.Share(*_heroVisualData.BodyAnimator());
-    scope.Share(_heroVisualData);
+    scope.Share(_heroVisualData).As<::Game::Weapons::IUnitWeaponViewData>();
     scope.Add<MoveAnimatorSwitcher>().Eager();
 }
 
