@@ -1,6 +1,8 @@
 #include "app/BattleSceneInstaller.h"
 
+#include "battle/analytics/BattleAnalytics.h"
 #include "battle/camera/BattleCamera.h"
+#include "battle/danger/UnitsDangerController.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
@@ -33,6 +35,7 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Share(*_canvas);
     scope.Add<BattleMessenger>();
     scope.Add<BattleUnits>().Eager();
+    scope.Add<UnitsDangerController>().Eager();
     scope.Add<Services::ZoneService>().Eager();
     scope.Add<Services::EnemyKillRegistryService>().Eager();
 
@@ -60,6 +63,7 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Add<Battle::Rules::HeroReviveRule>().Eager();
 
     InstallCameraControllers(scope);
+    Analytics::BattleAnalyticsEventSystemInstaller::Install(scope);
 }
 
 void BattleSceneInstaller::InstallPools(Scope& scope) {

@@ -11,7 +11,7 @@ namespace {
 using namespace Platform;
 
 const Stop revive("battle_revive", [](Studio& studio) {
-    Testing::BattleWorld& world = studio.NewBattle();
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
     world.Project<Game::CurrencyService>().AddCurrency(Game::CurrencyType::Gems, 40);
     world.LoadBattle();
     Game::IPlayerHero* hero = world.WaitForHero();
@@ -21,7 +21,7 @@ const Stop revive("battle_revive", [](Studio& studio) {
 });
 
 const Stop pause("battle_pause", [](Studio& studio) {
-    Testing::BattleWorld& world = studio.NewBattle();
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
     world.LoadBattle();
     world.WaitForHero();
     for (int gold : {5, 12, 8}) world.BattleBus().RaiseEvent(Game::CoinCollectedEvent(gold));
