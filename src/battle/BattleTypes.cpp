@@ -2,6 +2,7 @@
 
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
+#include "battle/pickups/Pickups.h"
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
 #include "battle/zones/ZoneGateController.h"
@@ -21,6 +22,7 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::ZoneGateController>();
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
+    AddPickupTypes(types);
 }
 
 }  // namespace Game::Battle
