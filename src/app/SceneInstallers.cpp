@@ -1,11 +1,13 @@
 #include "app/SceneInstallers.h"
 
+#include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
+#include "units/UnitTypes.h"
 #include "weapons/WeaponTypes.h"
 
 namespace Game::Installers {
@@ -18,10 +20,11 @@ void AddGameTypes(TypeTable& types) {
     // Layer by layer, from the bottom.
     AddFrameViewTypes(types);
     AddMetaTypes(types);
+    AddUnitTypes(types);
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
     AddUiTypes(types);
-    types.Add<MetaSceneInstaller>();
+    types.Add<MetaSceneInstaller, BattleSceneInstaller>();
 }
 
 }  // namespace Game::Installers

@@ -1,6 +1,7 @@
 #include "battle/loot/DropController.h"
 
 #include "battle/pickups/Pickups.h"
+#include "frame/pools/BattleObjectInjector.h"
 #include "frame/registries/AssetReferenceRegistry.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/core/RandomSource.h"
@@ -12,12 +13,13 @@ DropController::DropController(const Property<Handle<IBattleUnit>>& enemyGetter,
                                const Settings::AssetReferenceRegistry& referenceRegistry, CoinFactory& coinFactory,
                                CollectablePoolCollection& resourcesPoolCollection,
                                const Property<std::shared_ptr<const Settings::EnemySettings>>& enemySettingsGetter,
-                               GateKeyFactory& keyFactory, RandomSource& random)
+                               GateKeyFactory& keyFactory, BattleObjectInjector* injector, RandomSource& random)
     : _coinFactory(coinFactory),
       _keyFactory(keyFactory),
       _configService(configService),
       _resourcesPoolCollection(resourcesPoolCollection),
       _referenceRegistry(referenceRegistry),
+      _injector(injector),
       _random(random) {
     _subscriptions += enemyGetter.Subscribe([this](const Handle<IBattleUnit>& enemy) {
         if (enemy) Watch(enemy);
@@ -25,7 +27,7 @@ DropController::DropController(const Property<Handle<IBattleUnit>>& enemyGetter,
     _subscriptions += enemySettingsGetter.Subscribe(
         [this](const std::shared_ptr<const Settings::EnemySettings>& settings) { _enemySettings = settings; });
     for (const auto& entry : _referenceRegistry.Drops) {
-        if (entry.AssetReference) (void)_resourcesPoolCollection.GetPool(entry.AssetReference.Address, nullptr, 1);
+        if (entry.AssetReference) (void)PoolOf(entry.AssetReference.Address);
     }
 }
 
@@ -65,12 +67,19 @@ void DropController::DropPowerUp(const Config::DropElementConfig& element, Vec3 
     const auto* entry = Settings::AssetReferenceRegistry::Find(_referenceRegistry.Drops, element.ItemId);
     if (!entry || !entry->AssetReference) return;
     // A pool still reading its template hands the pickup out as soon as it can, even after this enemy has gone.
-    _resourcesPoolCollection.GetPool(entry->AssetReference.Address, nullptr, 1)
-        .GetObjectAsync([position, powerUpId = element.Id](CollectableBase* pickup) {
-            if (!pickup) return;
-            pickup->Init(position);
-            if (auto* powerUp = dynamic_cast<PowerUpCollectView*>(pickup)) powerUp->SetPowerUpId(powerUpId);
-        });
+    PoolOf(entry->AssetReference.Address).GetObjectAsync([position, powerUpId = element.Id](CollectableBase* pickup) {
+        if (!pickup) return;
+        pickup->Init(position);
+        if (auto* powerUp = dynamic_cast<PowerUpCollectView*>(pickup)) powerUp->SetPowerUpId(powerUpId);
+    });
+}
+
+::Skaltools::Pools::ComponentPool<CollectableBase>& DropController::PoolOf(const std::string& address) {
+    // Each copy gets the battle's bus and managers once, when the pool makes it, so that a pickup handed out again
+    // plays its sound and effect like the first.
+    return _resourcesPoolCollection.GetPool(address, nullptr, 1, [injector = _injector](CollectableBase& pickup) {
+        if (injector) injector->Inject(pickup.GetObject());
+    });
 }
 
 }  // namespace Game::Loot

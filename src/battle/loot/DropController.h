@@ -9,6 +9,7 @@
 #include "units/contracts/UnitContracts.h"
 
 namespace Game {
+class BattleObjectInjector;
 class CollectableBase;
 class CoinFactory;
 class GateKeyFactory;
@@ -32,7 +33,7 @@ public:
                    const Settings::AssetReferenceRegistry& referenceRegistry, CoinFactory& coinFactory,
                    CollectablePoolCollection& resourcesPoolCollection,
                    const Property<std::shared_ptr<const Settings::EnemySettings>>& enemySettingsGetter,
-                   GateKeyFactory& keyFactory, RandomSource& random);
+                   GateKeyFactory& keyFactory, BattleObjectInjector* injector, RandomSource& random);
     DropController(const DropController&) = delete;
 
     /// Rolls that drop table at that place. A table or a pickup that matches nothing drops nothing.
@@ -41,6 +42,7 @@ public:
 private:
     void Watch(const Handle<IBattleUnit>& enemy);
     void DropPowerUp(const Config::DropElementConfig& element, Vec3 position);
+    ::Skaltools::Pools::ComponentPool<CollectableBase>& PoolOf(const std::string& address);
 
     std::shared_ptr<const Settings::EnemySettings> _enemySettings;
     CoinFactory& _coinFactory;
@@ -48,6 +50,7 @@ private:
     Services::GameConfigService& _configService;
     CollectablePoolCollection& _resourcesPoolCollection;
     const Settings::AssetReferenceRegistry& _referenceRegistry;
+    BattleObjectInjector* _injector;
     RandomSource& _random;
     Handle<IBattleUnit> _enemy;
     Subscription _unitSubscription;

@@ -1,6 +1,7 @@
 #include "battle/powerups/AirStrikeBattleRule.h"
 
 #include "frame/GameConstants.h"
+#include "frame/pools/BattleObjectInjector.h"
 #include "frame/registries/AssetReferenceRegistry.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/core/Log.h"
@@ -13,7 +14,7 @@ using ::Game::Battle::Weapons::ISplash;
 
 AirStrikeBattleRule::AirStrikeBattleRule(BattleMessenger& battleMessenger, GameConfigService& configService,
                                          const Settings::AssetReferenceRegistry& referenceRegistry,
-                                         SplashPoolCollection& splashPools,
+                                         SplashPoolCollection& splashPools, BattleObjectInjector* injector,
                                          const ::Game::Common::GameConstants& constants, Scheduler& scheduler,
                                          RandomSource& random)
     : _configService(configService), _scheduler(scheduler), _random(random), _enemyMask(constants.EnemyLayerMask()) {
@@ -23,7 +24,10 @@ AirStrikeBattleRule::AirStrikeBattleRule(BattleMessenger& battleMessenger, GameC
         Log::Error("There is no \"{}\" among the projectiles: meteor power-ups will strike nothing", MeteorReferenceId);
         return;
     }
-    _meteorPool = &splashPools.GetPool(meteor->AssetReference.Address, nullptr, PreWarmCount);
+    _meteorPool =
+        &splashPools.GetPool(meteor->AssetReference.Address, nullptr, PreWarmCount, [injector](ISplash& strike) {
+            if (injector) injector->Inject(PooledObject(strike));
+        });
 }
 
 void AirStrikeBattleRule::DropStrikes(const AirStrikeRequestPowerUp& request) {

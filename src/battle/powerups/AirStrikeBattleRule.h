@@ -5,6 +5,9 @@
 #include "records/BattleRecords.h"
 #include "weapons/strikes/Strikes.h"
 
+namespace Game {
+class BattleObjectInjector;
+}
 namespace Game::Services {
 class GameConfigService;
 }
@@ -27,7 +30,8 @@ public:
 
     AirStrikeBattleRule(BattleMessenger& battleMessenger, GameConfigService& configService,
                         const Settings::AssetReferenceRegistry& referenceRegistry, SplashPoolCollection& splashPools,
-                        const ::Game::Common::GameConstants& constants, Scheduler& scheduler, RandomSource& random);
+                        BattleObjectInjector* injector, const ::Game::Common::GameConstants& constants,
+                        Scheduler& scheduler, RandomSource& random);
     AirStrikeBattleRule(const AirStrikeBattleRule&) = delete;
 
 private:

@@ -80,8 +80,7 @@ TEST_F(Loot, AnEnemyBackToLifeDropsAgainAtItsNextDeathAndTablesOfNothingDropNoth
 
 TEST_F(Loot, ADroppedPowerUpCarriesItsElementsSettingsAndAWaitingPoolDeliversItOnceReady) {
     // Killed in the scene's first frame, before the pickup's template has been read: the drop comes a frame later.
-    world.LoadSceneJson(R"({"components": {"LootSceneInstaller": {"spawnPoint": "Spawn"}},
-                            "children": [{"name": "Spawn"}]})");
+    world.LoadBattle();
     ::Testing::TestUnit& enemy = Enemy("shielded", {0, 0, 6});
     Kill(enemy);
     EXPECT_TRUE(Ground().empty());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "app/ProjectInstaller.h"
@@ -12,6 +15,7 @@
 #include "battle/registries/MarkSelectedTargetsService.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/BattleMessages.h"
+#include "frame/pools/BattleObjectInjector.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "meta/config/GameConfigService.h"
@@ -20,42 +24,12 @@
 #include "meta/rules/HeroItemRules.h"
 #include "platform/scene/Object.h"
 #include "records/PlayerData.h"
+#include "support/game/BattleWorld.h"
 #include "support/game/TestUnit.h"
+#include "support/platform/TemporaryFolder.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game::Testing {
-
-/// A stick held where the test puts it.
-class HeldStick final : public IMoveJoystick {
-public:
-    const Property<Vec2>& MoveVector() const override { return Vector; }
-    Property<Vec2> Vector{Vec2(0)};
-};
-
-/// What a battle scene gives the hero and its loot: the bus, the units, sound and effects, the pools of strikes,
-/// markers and pickups, the coin and key factories, the meteor rule and the target marks.
-class LootSceneInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<BattleMessenger>();
-        scope.Add<BattleUnits>();
-        scope.Add<Sound::SfxManager>();
-        scope.Add<::Common::Vfx::VfxManager>();
-        scope.Add<HeldStick>().As<IMoveJoystick>();
-        scope.Keep<Services::BattleRules::SplashPoolCollection>(GetWorld(), &GetObject());
-        scope.Keep<Services::TargetMarkerPoolCollection>(GetWorld(), &GetObject());
-        scope.Keep<Loot::CollectablePoolCollection>(GetWorld(), &GetObject());
-        scope.Add<CoinFactory>(TemplateRef{"Coin"});
-        scope.Add<GateKeyFactory>(TemplateRef{"GateKey"});
-        scope.Add<Services::BattleRules::AirStrikeBattleRule>().Eager();
-        scope.Add<Services::MarkSelectedTargetsService>().Eager();
-        scope.Add<PlayerHeroSpawner>(*_spawnPoint);
-    }
-    FIELDS(LootSceneInstaller, (Installer), _spawnPoint);
-
-private:
-    Object* _spawnPoint = nullptr;
-};
 
 /// An enemy for the loot drop: the test unit, with the drop controller bound in its scope as an enemy's installer
 /// binds it.
@@ -71,23 +45,13 @@ private:
     ::Testing::TestUnitInstaller _unit;
 };
 
-/// The hero alone on a floor at the origin, in a battle scene with the shipped pickups.
+/// A battle scene as missions compose it, with the hero at the origin and the shipped pickups, and the records of
+/// the test beside the shipped ones.
 class LootBattle : public testing::Test {
 protected:
     /// Configuration records to add to the shipped ones, as JSON.
-    explicit LootBattle(std::string records = "") {
-        if (!records.empty()) world.GetAssets().Provide("config/test/LootTest.json", std::move(records));
-        world.Types().Add<LootSceneInstaller, DroppingUnitInstaller>();
-        Installers::ComposeProject(world, {});
-        PlayerProfileData::PlayerData profile =
-            *world.GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
-        Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
-        Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
-        Project<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
-        auto& inventory = Project<Services::CommonRules::AddDefaultInventoryItemsRule>();
-        Services::HeroDataModel& hero = *Project<Services::HeroService>().GetSelectedHero();
-        inventory.AssurePlayerHasDefaultWeaponForHero(hero);
-        inventory.AssureHeroHasAssignedWeapon(hero);
+    explicit LootBattle(std::string records = "") : world(WithRecords(records)) {
+        world.Types().Add<DroppingUnitInstaller>();
     }
 
     template <class T>
@@ -96,13 +60,10 @@ protected:
     }
     const Config::GameConfig& Records() { return Project<Services::GameConfigService>().Config(); }
 
-    /// Loads the scene and lets the spawner bring the hero in, far from anything it could shoot.
+    /// Loads the battle and lets the spawner bring the hero in.
     void Enter() {
-        world.LoadSceneJson(R"({
-            "components": {"LootSceneInstaller": {"spawnPoint": "Spawn"}},
-            "children": [{"name": "Spawn", "position": [0, 0, 0]}]})");
-        world.RunFrames(3);
-        ASSERT_NE(Units().PlayerHero().Value().Get(), nullptr) << "the spawner brings the hero in";
+        world.LoadBattle();
+        ASSERT_NE(world.WaitForHero(), nullptr) << "the spawner brings the hero in";
     }
     Scope& SceneScope() { return world.SceneRoot().NearestScope(); }
     template <class T>
@@ -113,6 +74,7 @@ protected:
     BattleMessenger& Battle() { return Scene<BattleMessenger>(); }
     IPlayerHero& Hero() { return *Units().PlayerHero().Value(); }
     Object& HeroObject() { return *Scene<PlayerHeroSpawner>().Hero(); }
+    Scope& HeroScope() { return HeroObject().NearestScope(); }
     BattleUnit::PowerUps::UnitPowerUpsController& Controller() {
         return HeroObject().NearestScope().Get<BattleUnit::PowerUps::UnitPowerUpsController>();
     }
@@ -143,7 +105,20 @@ protected:
         return heard;
     }
 
-    ::Testing::UnitWorld world;
+private:
+    ::Testing::TemporaryFolder _records;
+
+    Platform::WorldSettings WithRecords(const std::string& records) {
+        Platform::WorldSettings settings = ::Testing::TestSettings();
+        if (records.empty()) return settings;
+        std::filesystem::create_directories(_records / "config");
+        std::ofstream(_records / "config" / "LootTest.json") << records;
+        settings.AssetFolders.push_back(_records.Path());
+        return settings;
+    }
+
+protected:
+    ::Testing::BattleWorld world;
 };
 
 }  // namespace Game::Testing

@@ -155,8 +155,7 @@ TEST_F(PowerUps, AMeteorWithoutSettingsIsUsedUpAndAStrikeBeforeTheRockIsReadyIsS
     EXPECT_TRUE(Meteors().empty());
 
     // A new scene: its meteor pool reads its template in the next frame, so a rain called at once loses its first rock.
-    world.LoadSceneJson(R"({"components": {"LootSceneInstaller": {"spawnPoint": "Spawn"}},
-                            "children": [{"name": "Spawn"}]})");
+    world.LoadBattle();
     Battle().RaiseEvent(AirStrikeRequestPowerUp("rain", Vec3(0)));
     world.RunSeconds(1.2f);
     EXPECT_EQ(Meteors().size(), 2u);

@@ -49,8 +49,7 @@ TEST_F(TargetMarks, TheHerosPickIsMarkedFollowedMovedByAnotherPickerAndTakenAway
 }
 
 TEST_F(TargetMarks, APickBeforeTheRingHasLoadedShowsNothing) {
-    world.LoadSceneJson(R"({"components": {"LootSceneInstaller": {"spawnPoint": "Spawn"}},
-                            "children": [{"name": "Spawn"}]})");
+    world.LoadBattle();
     ::Testing::TestUnit& enemy = world.SpawnUnit();
     ::Testing::TestUnit& picker = world.SpawnUnit();
     Marks().SpawnMarker(enemy, picker, Attitude::PlayerHero);
