@@ -3,6 +3,7 @@
 #include "battle/abilities/AirStrike.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
+#include "battle/pickups/Pickups.h"
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
 #include "battle/zones/ZoneGateController.h"
@@ -23,6 +24,7 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<ViewComponents::VfxLogic::AirStrikeCannonVfx>();
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
+    AddPickupTypes(types);
 }
 
 }  // namespace Game::Battle
