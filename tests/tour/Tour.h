@@ -17,6 +17,14 @@ public:
 
     /// A fresh world with the shipped assets; the one before it is gone.
     Testing::TestWorld& NewWorld(glm::vec2 screenSize = {1080, 2338});
+    /// A world made elsewhere, such as the composed game, in place of the one before it.
+    template <class World>
+    World& Use(std::unique_ptr<World> world) {
+        _world.reset();
+        World& used = *world;
+        _world = std::move(world);
+        return used;
+    }
     /// Draws the world as it is and writes `<name>.png`, that many pixels large.
     void Shoot(const std::string& name, glm::ivec2 pixels = {540, 1169});
     /// Places a template or model alone on the studio's floor, with the camera framing it, and shoots it.
