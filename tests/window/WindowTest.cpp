@@ -9,7 +9,7 @@
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
 #include "support/platform/TestWorld.h"
-#include "window/VirtualDisplay.h"
+#include "support/platform/VirtualDisplay.h"
 
 namespace {
 

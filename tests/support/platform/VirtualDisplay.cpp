@@ -1,4 +1,4 @@
-#include "window/VirtualDisplay.h"
+#include "support/platform/VirtualDisplay.h"
 
 #include <cstdlib>
 #include <filesystem>
