@@ -23,60 +23,41 @@ Testing::BattleWorld& Enter(Studio& studio) {
     return world;
 }
 
-/// Runs the hero along the street's stations up to the last one, then lets the scene settle for `settle` seconds.
-void RunVia(Testing::BattleWorld& world, std::initializer_list<Vec3> stations, float settle) {
+/// The way up the street, round the wrecks and walls: the switch, the crossing, the market and the last stretch.
+const Vec3 Route[] = {{0, 0, 11},    {1.8f, 0, 12.6f}, {1.4f, 0, 16},  {2.0f, 0, 24.8f},
+                      {0.8f, 0, 40}, {2.2f, 0, 47.4f}, {-1.5f, 0, 52}, {-1.3f, 0, 58},
+                      {0, 0, 66},    {-2.4f, 0, 80},   {-1, 0, 85},    {0, 0, 96}};
+
+/// Runs the hero along the route's first `stations`, then to `last`, then on northwards for `settle` seconds.
+void RunAlong(Testing::BattleWorld& world, size_t stations, Vec3 last, float settle) {
     Testing::Thumb thumb(world);
-    for (const Vec3& station : stations) thumb.RunTo(*world.WaitForHero(), station);
+    for (size_t station = 0; station < stations; ++station) thumb.RunTo(*world.WaitForHero(), Route[station]);
+    thumb.RunTo(*world.WaitForHero(), last);
     thumb.Push({0, 1});
     world.RunSeconds(settle);
 }
 
 const Stop start("main_street_start", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
-    RunVia(world, {{0.6f, 0, 4}}, 0.3f);
+    RunAlong(world, 0, {0.6f, 0, 4}, 0.3f);
     studio.Shoot("main_street_start");
 });
 
 const Stop gate("main_street_gate", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
-    RunVia(world, {{0, 0, 11}, {1.8f, 0, 12.6f}, {1.4f, 0, 16}, {2.0f, 0, 24.8f}}, 0.25f);
+    RunAlong(world, 3, {2.0f, 0, 24.8f}, 0.25f);
     studio.Shoot("main_street_gate");
 });
 
 const Stop market("main_street_market", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
-    RunVia(world,
-           {{0, 0, 11},
-            {1.8f, 0, 12.6f},
-            {1.4f, 0, 16},
-            {2.0f, 0, 24.8f},
-            {0.8f, 0, 40},
-            {2.2f, 0, 47.4f},
-            {-1.5f, 0, 52},
-            {-1.3f, 0, 58},
-            {0, 0, 66},
-            {-1.4f, 0, 75.4f}},
-           0.3f);
+    RunAlong(world, 9, {-0.6f, 0, 70}, 0.3f);
     studio.Shoot("main_street_market");
 });
 
 const Stop won("main_street_won", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
-    RunVia(world,
-           {{0, 0, 11},
-            {1.8f, 0, 12.6f},
-            {1.4f, 0, 16},
-            {2.0f, 0, 24.8f},
-            {0.8f, 0, 40},
-            {2.2f, 0, 47.4f},
-            {-1.5f, 0, 52},
-            {-1.3f, 0, 58},
-            {0, 0, 66},
-            {-2.4f, 0, 80},
-            {-1, 0, 85},
-            {0, 0, 96},
-            {0, 0, 101.4f}},
-           0.3f);
+    RunAlong(world, std::size(Route), {0, 0, 101.4f}, 0.3f);
     studio.Shoot("main_street_finish");
     world.RunSeconds(2.5f);
     studio.Shoot("main_street_won");
