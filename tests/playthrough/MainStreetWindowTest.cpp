@@ -70,18 +70,8 @@ protected:
         return true;
     }
 
-    glm::ivec2 WindowPoint(Vec2 screen) const {
-        const glm::ivec2 pixels = window->PixelSize();
-        const Letterbox box(pixels, world.Settings().ScreenSize);
-        const Vec2 fromBottom = Vec2(box.Corner) + screen / world.Settings().ScreenSize * Vec2(box.Size);
-        return {static_cast<int>(fromBottom.x), pixels.y - 1 - static_cast<int>(fromBottom.y)};
-    }
     void Mouse(Vec2 screen, std::vector<std::string> then = {}) {
-        const glm::ivec2 point = WindowPoint(screen);
-        std::vector<std::string> line = {"mousemove", "--window", windowId, std::to_string(point.x),
-                                         std::to_string(point.y)};
-        line.insert(line.end(), then.begin(), then.end());
-        display->Xdotool(line);
+        display->MoveMouse(*window, windowId, world.Settings().ScreenSize, screen, std::move(then));
         Frames(2);
     }
     void Click(Object& object) { Mouse(object.Get<Element>().ScreenRect().Center(), {"click", "1"}); }
