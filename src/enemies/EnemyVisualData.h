@@ -24,7 +24,7 @@ struct VfxEventConfig {
 };
 
 /// The parts of an enemy's model that its code needs, and its sounds and effects. Set on the enemy's template.
-class EnemyVisualData final : public IRootPointData {
+class EnemyVisualData final {
 public:
     const AudioFxInfo& SpawnSounds() const { return _spawnSounds; }
     const AudioFxInfo& DeathSounds() const { return _deathSounds; }
@@ -32,7 +32,7 @@ public:
     const AudioFxInfo& FootStepSounds() const { return _footStepSounds; }
     const AudioFxInfo& AngerSound() const { return _angerSound; }
     /// The model's root: the movers turn it, its layer says whether shots may strike it.
-    Object* VisualRoot() const override { return _visualRoot; }
+    Object* VisualRoot() const { return _visualRoot; }
     /// Where attackers aim; none for the root raised a little.
     Object* AttackPoint() const { return _attackPoint; }
     ParticleSystem* SpawnFx() const { return _spawnFx; }

@@ -27,12 +27,6 @@ namespace Game {
 
 class IBattleUnit;
 
-/// The body of a unit that turns and is seen: what movers turn and where sounds play.
-class IRootPointData : public virtual Tracked {
-public:
-    virtual Object* VisualRoot() const = 0;
-};
-
 /// Something that health can be taken from.
 class IDamageable : public IPositioned {
 public:

@@ -6,6 +6,11 @@
 
 namespace Game::Enemies {
 
+/// The object a mover turns and reads its place from, when it is not the unit's own object: a model's root.
+struct MoverBody {
+    Object* Root = nullptr;
+};
+
 /// How a unit steered by decisions, not by a stick, is told to move: an enemy, a shadow ally. Targets are held
 /// weakly: one that goes is as good as none.
 class IUnitMover : public IForwardDirection, public IPositioned {

@@ -14,9 +14,8 @@ namespace {
 
 constexpr float StandingSpeedSquared = 0.01f;
 
-Object& BodyOf(Object& transform, IRootPointData* visualData) {
-    Object* root = visualData ? visualData->VisualRoot() : nullptr;
-    return root ? *root : transform;
+Object& BodyOf(Object& transform, MoverBody body) {
+    return body.Root ? *body.Root : transform;
 }
 
 }  // namespace
@@ -74,12 +73,12 @@ Routine BodyTurner::Spin(float angle, float time) {
 NavmeshAgentUnitMover::NavmeshAgentUnitMover(const BattleUnit::IUnitParametersRead& unitParameters,
                                              UnitMessenger& unitMessenger, NavigationAgent& navMeshAgent,
                                              Object& transform, Scheduler& scheduler, bool needToDisableNavMeshAgent,
-                                             IRootPointData* visualData, const EnemySettingsValue* settings)
+                                             MoverBody body, const EnemySettingsValue* settings)
     : _navMeshAgent(&navMeshAgent),
       _normalAcceleration(navMeshAgent.Acceleration()),
-      _turner(scheduler, BodyOf(transform, visualData)),
+      _turner(scheduler, BodyOf(transform, body)),
       _needToDisableNavMeshAgent(needToDisableNavMeshAgent),
-      _lastKnownPosition(BodyOf(transform, visualData).Position()),
+      _lastKnownPosition(BodyOf(transform, body).Position()),
       _scheduler(scheduler) {
     if (settings) {
         _subscriptions += settings->Subscribe([this](const std::shared_ptr<const Settings::EnemySettings>& value) {
@@ -95,7 +94,11 @@ NavmeshAgentUnitMover::NavmeshAgentUnitMover(const BattleUnit::IUnitParametersRe
     _subscriptions += unitMessenger.Subscribe<UnitMeleeAttackStartEvent>(this, &NavmeshAgentUnitMover::Stop);
     _subscriptions += unitMessenger.Subscribe<RushEnabledEvent>(this, &NavmeshAgentUnitMover::OnRushEnabled);
     _subscriptions += unitMessenger.Subscribe<RushDisabledEvent>(this, &NavmeshAgentUnitMover::OnRushDisabled);
-    _subscriptions += unitMessenger.Subscribe<UnitSpawnStartedEvent>([this] { SwitchAgent(false); });
+    _subscriptions += unitMessenger.Subscribe<UnitSpawnStartedEvent>([this] {
+        // A unit that died while rushing has had no end of its rush: each spawn starts out of one.
+        OnRushDisabled();
+        SwitchAgent(false);
+    });
     _subscriptions += unitMessenger.Subscribe<UnitSpawnCompletedEvent>(this, &NavmeshAgentUnitMover::OnSpawnCompleted);
     _subscriptions += unitParameters.Speed().Subscribe([this](float speed) {
         _maxSpeed = speed;
@@ -257,8 +260,8 @@ void NavmeshAgentUnitMover::OnSpawnCompleted() {
 // Standing
 
 StaticUnitMover::StaticUnitMover(const BattleUnit::IUnitParametersRead& unitParameters, Object& transform,
-                                 UnitMessenger& unitMessenger, Scheduler& scheduler, IRootPointData* visualData)
-    : _turner(scheduler, BodyOf(transform, visualData)) {
+                                 UnitMessenger& unitMessenger, Scheduler& scheduler, MoverBody body)
+    : _turner(scheduler, BodyOf(transform, body)) {
     _subscriptions += unitParameters.AngularSpeedShoot().Subscribe(
         [this](float angularSpeed) { _turner.SetAngularSpeed(angularSpeed); });
     _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] {

@@ -62,11 +62,10 @@ public:
     static constexpr int HARD_OBSTACLE_FOR_OTHERS = 10;
 
     /// `needToDisableNavMeshAgent`: switch the agent off whenever the unit stops, so that it stands as an obstacle
-    /// no more. Without visual data the unit's own object is its body; without settings it walks.
+    /// no more. Without a body of its own the unit's object is its body; without settings it walks.
     NavmeshAgentUnitMover(const BattleUnit::IUnitParametersRead& unitParameters, UnitMessenger& unitMessenger,
                           NavigationAgent& navMeshAgent, Object& transform, Scheduler& scheduler,
-                          bool needToDisableNavMeshAgent, IRootPointData* visualData,
-                          const EnemySettingsValue* settings);
+                          bool needToDisableNavMeshAgent, MoverBody body, const EnemySettingsValue* settings);
     NavmeshAgentUnitMover(const NavmeshAgentUnitMover&) = delete;
     ~NavmeshAgentUnitMover() override;
 
@@ -117,7 +116,7 @@ private:
 class StaticUnitMover final : public IUnitMover, public View::IMoveSpeedInfo, public Ticker {
 public:
     StaticUnitMover(const BattleUnit::IUnitParametersRead& unitParameters, Object& transform,
-                    UnitMessenger& unitMessenger, Scheduler& scheduler, IRootPointData* visualData);
+                    UnitMessenger& unitMessenger, Scheduler& scheduler, MoverBody body);
     StaticUnitMover(const StaticUnitMover&) = delete;
 
     Vec3 Position() const override;

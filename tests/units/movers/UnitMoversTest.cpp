@@ -23,10 +23,10 @@ public:
         scope.Keep<BattleUnit::UnitParameters>(config).As<BattleUnit::IUnitParametersRead>();
         scope.Share(GetObject());
         if (_static) {
-            scope.Add<StaticUnitMover>().As<IUnitMover>();
+            scope.Add<StaticUnitMover>(MoverBody{}).As<IUnitMover>();
         } else {
             scope.Share(GetObject().Get<NavigationAgent>());
-            scope.Add<NavmeshAgentUnitMover>(_needToDisableNavMeshAgent).As<IUnitMover>();
+            scope.Add<NavmeshAgentUnitMover>(_needToDisableNavMeshAgent, MoverBody{}).As<IUnitMover>();
         }
     }
 
@@ -86,6 +86,10 @@ TEST_F(Movers, APursuitKeepsUpWithAMovingTargetAndTheBodyFacesItsWay) {
 
 TEST_F(Movers, ADeadUnitIgnoresWalkOrdersUntilItsNextSpawnHasAppearedButStillTeleports) {
     Object& unit = Spawn("");
+    auto& agent = unit.Get<NavigationAgent>();
+    Bus(unit).RaiseEvent(BattleUnit::RushEnabledEvent());
+    EXPECT_FALSE(agent.AvoidsOthers());
+    EXPECT_EQ(agent.AvoidancePriority(), NavmeshAgentUnitMover::HARD_OBSTACLE_FOR_OTHERS);
     Bus(unit).RaiseEvent(BattleUnit::UnitIsDeadEvent());
     Mover(unit).MoveTo(Vec3(5, 0, 0));
     Marker target;
@@ -97,6 +101,8 @@ TEST_F(Movers, ADeadUnitIgnoresWalkOrdersUntilItsNextSpawnHasAppearedButStillTel
     world.RunFrames(1);
     EXPECT_LT(Distance(unit.Position(), Vec3(2, 0, 2)), 0.05f);
     Bus(unit).RaiseEvent(BattleUnit::UnitSpawnStartedEvent());
+    EXPECT_TRUE(agent.AvoidsOthers()) << "killed mid-rush, it comes back out of the rush";
+    EXPECT_EQ(agent.AvoidancePriority(), NavmeshAgentUnitMover::NORMAL_OBSTACLE_FOR_OTHERS);
     Mover(unit).MoveTo(Vec3(5, 0, 2));
     world.RunSeconds(0.3f);
     EXPECT_LT(Distance(unit.Position(), Vec3(2, 0, 2)), 0.05f) << "still appearing";
