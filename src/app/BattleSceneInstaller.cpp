@@ -4,6 +4,7 @@
 #include "battle/hero/HeroUnit.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
+#include "enemies/EnemyPool.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -60,6 +61,7 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<::Game::Weapons::ProjectilePools>(world, &PoolParent("Projectiles"));
     scope.Keep<::Game::Weapons::SplashPools>(world, &PoolParent("Splashes"));
     scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
+    scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {
