@@ -5,7 +5,6 @@
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/Object.h"
 #include "units/registry/BattleUnits.h"
-#include "weapons/views/RangedWeaponView.h"
 
 namespace Game::Enemies {
 
@@ -25,17 +24,6 @@ EnemyBattle::EnemyBattle() {
           {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
            "components": {"BoxCollider": {"size": [30, 1, 30]}}}]})");
     world.WaitForHero();
-    ArmTheHero();
-}
-
-void EnemyBattle::ArmTheHero() {
-    Object& hero = HeroObject();
-    if (hero.FindBelow<::Game::Weapons::RangedWeaponView>(Search::InactiveToo)) return;
-    world.SpawnJson(R"({"position": [0, 1.1, 0.5], "components": {
-        "WeaponViewInstaller": {"weaponVisualSettings": {"ignoreAnimationCallback": true}},
-        "RangedWeaponView": {"weaponType": "AnyRanged", "projectileTemplate": "weapons/Bullet"}}})",
-                    {.Parent = hero.FindNamed("Visual")});
-    world.RunFrames(2);
 }
 
 const Config::GameConfig& EnemyBattle::Configuration() {

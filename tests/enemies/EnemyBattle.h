@@ -44,10 +44,6 @@ protected:
     Subscription Hunt(EnemyPoolWorker& worker);
 
     Testing::BattleWorld world;
-
-private:
-    /// The hero's own weapon view, or a plain one in its hands where its weapon has none.
-    void ArmTheHero();
 };
 
 }  // namespace Game::Enemies

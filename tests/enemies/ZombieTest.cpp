@@ -51,7 +51,7 @@ TEST_F(ZombieBattle, RisesUnhittableThenChasesClawsTakesShotsDiesAndComesBackFro
         journal.Hear<EnemyDestroyedEvent>(SceneScope().Get<BattleMessenger>(), "destroyed");
         journal.Hear<GameMessages::EnemyDestroyedGameEvent>(Project<GameMessenger>(), "destroyed (game)");
 
-        EnemyPoolWorker& worker = Spawn(Vec3(0, 0, 2.6f));
+        EnemyPoolWorker& worker = Spawn(Vec3(0, 0, 2));
         if (object) {
             EXPECT_EQ(&worker.GetObject(), object) << "the same object, from its pool";
         }
