@@ -185,5 +185,21 @@ TEST_F(ZombieBattle, AnEnemyWithoutItsNumbersIsNotSetUpAndGoesBackToItsPoolUnann
     EXPECT_EQ(ScopeOf(*worker).Get<EnemyFacadeValue>().Value().Get(), nullptr);
 }
 
+TEST_F(ZombieBattle, AWarmerMakesZombiesAheadOfTimeThatServeTheirFirstSpawnLikeAnyLater) {
+    Object& warmer = world.SpawnJson(R"({"name": "Warmer", "components": {"EnemyPoolWarmer": {"poolPrewarmInfos": [
+        {"AssetReference": "Clawer", "InitCount": 2}, {"AssetReference": "", "InitCount": 3}]}}})",
+                                     {.Parent = &world.SceneRoot()});
+    world.RunFrames(3);
+    auto& pool = SceneScope().Get<EnemyPools>().GetPool(ZombieRecord().AssetReferenceId, nullptr, 5);
+    ASSERT_TRUE(pool.IsReady());
+    EXPECT_EQ(pool.IdleCount(), 2) << "the warmer's count, not the later request's";
+    EXPECT_EQ(warmer.Children().size(), 2u);
+    for (Object* made : warmer.Children()) EXPECT_FALSE(made->IsActive());
+    EnemyPoolWorker& worker = Spawn(Vec3(3, 0, 6));
+    EXPECT_EQ(worker.GetObject().Parent(), &warmer);
+    EXPECT_TRUE(WaitUntilActive());
+    EXPECT_EQ(Facade(worker).Health().Value(), ZombieNumbers().Health);
+}
+
 }  // namespace
 }  // namespace Game::Enemies
