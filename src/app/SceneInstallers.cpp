@@ -2,6 +2,7 @@
 
 #include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
+#include "enemies/spawning/SpawningTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -21,6 +22,7 @@ void AddGameTypes(TypeTable& types) {
     AddMetaTypes(types);
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
+    EnemySpawn::AddSpawningTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller, BattleSceneInstaller>();
 }

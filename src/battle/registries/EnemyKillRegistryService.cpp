@@ -63,11 +63,25 @@ void EnemyKillRegistryService::OnEnemyDestroyed(const EnemyDestroyedEvent& messa
     if (message.Enemy) ChangeAddresses(*message.Enemy, -1);
 }
 
+void EnemyKillRegistryService::RemoveNeverSpawned(const std::string& triggerId, const std::string& spawnRequestId,
+                                                  const std::string& waveId, int count) {
+    if (count == 0) return;
+    if (auto zone = _zonesByTriggers.find(triggerId); zone != _zonesByTriggers.end()) {
+        Property<int>& total = Total(zone->second);
+        total.Set(total.Value() - count);
+    }
+    ChangeAddresses(triggerId, spawnRequestId, waveId, -count);
+}
+
 void EnemyKillRegistryService::ChangeAddresses(const EnemySpawn::ISpawned& enemy, int delta) {
-    const std::string& trigger = enemy.SpawnTriggerId();
+    ChangeAddresses(enemy.SpawnTriggerId(), enemy.SpawnRequestId(), enemy.WaveSpawnInfoId(), delta);
+}
+
+void EnemyKillRegistryService::ChangeAddresses(const std::string& trigger, const std::string& spawnRequestId,
+                                               const std::string& waveId, int delta) {
     ChangeCount(trigger, delta);
-    ChangeCount(Merge(trigger, enemy.SpawnRequestId()), delta);
-    ChangeCount(Merge(trigger, enemy.SpawnRequestId(), enemy.WaveSpawnInfoId()), delta);
+    ChangeCount(Merge(trigger, spawnRequestId), delta);
+    ChangeCount(Merge(trigger, spawnRequestId, waveId), delta);
     if (auto zone = _zonesByTriggers.find(trigger); zone != _zonesByTriggers.end()) ChangeCount(zone->second, delta);
 }
 

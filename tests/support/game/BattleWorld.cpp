@@ -13,7 +13,8 @@ namespace Testing {
 
 using namespace Game;
 
-BattleWorld::BattleWorld() {
+BattleWorld::BattleWorld(const std::vector<std::pair<std::string, std::string>>& configParts) {
+    for (const auto& [name, json] : configParts) GetAssets().Provide("config/" + name, json);
     Installers::ComposeProject(*this, {});
     PlayerProfileData::PlayerData profile = *GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
     Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));

@@ -10,7 +10,8 @@ namespace Testing {
 /// class's weapon, as the menu hands it to a battle. Battle scenes load into it by name or as JSON.
 class BattleWorld : public UnitWorld {
 public:
-    BattleWorld();
+    /// `configParts` are added to the shipped configuration: file names under "config/" with their JSON.
+    explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& configParts = {});
 
     template <class T>
     T& Project() {
