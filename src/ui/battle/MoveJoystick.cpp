@@ -11,8 +11,11 @@
 #include "platform/assets/TypeTable.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
+#include "ui/battle/BattleCounters.h"
+#include "ui/battle/HealthBars.h"
 #include "ui/battle/HeroDisplays.h"
 #include "ui/battle/WeaponDisplays.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Game {
 namespace {
@@ -176,6 +179,7 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 
 void AddBattleUiTypes(TypeTable& types) {
     types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay>();
+    types.Add<HealthBar, HealthBarInstaller, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView>();
 }
 
 }  // namespace Game
