@@ -4,6 +4,7 @@
 #include "battle/hero/HeroUnit.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
+#include "battle/rules/BattleSessionRules.h"
 #include "enemies/spawning/SpawnService.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
@@ -53,6 +54,12 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
         Log::Error("The battle starts without a selected hero");
     }
     scope.Add<PlayerHeroSpawner>(*_heroSpawnPoint).Eager();
+
+    scope.Add<Battle::Rules::AdsHealBattleRule>().Eager();
+    scope.Add<Battle::Rules::RewardsCollectBattleRule>().Eager();
+    scope.Add<Battle::Rules::ShowHintOnZoneDeactivatedBattleRule>().Eager();
+    scope.Add<Battle::Rules::ShowPauseMenuBattleRule>().Eager();
+    scope.Add<Battle::Rules::HeroReviveRule>().Eager();
 
     InstallCameraControllers(scope);
 }

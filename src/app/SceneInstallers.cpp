@@ -8,6 +8,7 @@
 #include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
+#include "units/UnitTypes.h"
 #include "weapons/WeaponTypes.h"
 
 namespace Game::Installers {
@@ -20,6 +21,7 @@ void AddGameTypes(TypeTable& types) {
     // Layer by layer, from the bottom.
     AddFrameViewTypes(types);
     AddMetaTypes(types);
+    AddUnitTypes(types);
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
     EnemySpawn::AddSpawningTypes(types);

@@ -44,6 +44,14 @@ Testing::TestWorld& Studio::NewWorld(glm::vec2 screenSize) {
     return *_world;
 }
 
+Testing::BattleWorld& Studio::NewBattle() {
+    _world.reset();
+    auto battle = std::make_unique<Testing::BattleWorld>();
+    Testing::BattleWorld& made = *battle;
+    _world = std::move(battle);
+    return made;
+}
+
 void Studio::Shoot(const std::string& name, glm::ivec2 pixels) {
     Renderer renderer(*_world);
     renderer.Draw(pixels);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/window/Window.h"
+#include "support/game/BattleWorld.h"
 #include "support/platform/TestWorld.h"
 
 namespace Tour {
@@ -17,6 +18,8 @@ public:
 
     /// A fresh world with the shipped assets; the one before it is gone.
     Testing::TestWorld& NewWorld(glm::vec2 screenSize = {1080, 2338});
+    /// A fresh world of the composed game, ready for a battle scene.
+    Testing::BattleWorld& NewBattle();
     /// Draws the world as it is and writes `<name>.png`, that many pixels large.
     void Shoot(const std::string& name, glm::ivec2 pixels = {540, 1169});
     /// Places a template or model alone on the studio's floor, with the camera framing it, and shoots it.

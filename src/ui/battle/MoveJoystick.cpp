@@ -178,7 +178,8 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 }
 
 void AddBattleUiTypes(TypeTable& types) {
-    types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay>();
+    types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay,
+              HeroUiInstaller>();
     types.Add<HealthBar, HealthBarInstaller, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView>();
 }
 

@@ -13,6 +13,10 @@ public:
     /// `configParts` are added to the shipped configuration: file names under "config/" with their JSON.
     explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& configParts = {});
 
+    /// The least a mission scene holds: the world's camera over an open yard, the interface's camera, the overlay with
+    /// the stick, the view layers, the hero's spawn point at the origin and, when asked, one camera-bound volume.
+    void LoadBattle(bool withCameraBounds = false);
+
     template <class T>
     T& Project() {
         return ProjectScope().Get<T>();
@@ -21,6 +25,9 @@ public:
     Platform::Scope& Battle() { return SceneRoot().NearestScope(); }
     Game::BattleMessenger& BattleBus();
     Game::BattleUnits& Units();
+    /// A finger down on the centre of the named object's rectangle, and up again a frame later.
+    void Tap(std::string_view path);
+    void Tap(Platform::Object& target);
     /// Runs until the spawner has brought the hero in; none when it did not come.
     Game::IPlayerHero* WaitForHero(float seconds = 2);
 };
