@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "ui/battle/BattleCounters.h"
+#include "ui/battle/DangerArrows.h"
 #include "ui/battle/HealthBars.h"
 #include "ui/battle/HeroDisplays.h"
 #include "ui/battle/WeaponDisplays.h"
@@ -180,7 +181,8 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 void AddBattleUiTypes(TypeTable& types) {
     types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay,
               HeroUiInstaller>();
-    types.Add<HealthBar, HealthBarInstaller, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView>();
+    types.Add<HealthBar, HealthBarInstaller, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView,
+              UnitDangerArrowsView>();
 }
 
 }  // namespace Game

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "battle/danger/UnitsDangerController.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "frame/messages/BattleMessages.h"
 #include "platform/canvas/Element.h"
 #include "platform/canvas/Label.h"
+#include "platform/scene/Installer.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/BattleCounters.h"
 #include "ui/battle/HealthBars.h"
@@ -13,6 +15,13 @@ namespace Game {
 namespace {
 
 using testing::IsEmpty;
+
+/// The battle's watch of enemies off the screen, for the arrows.
+class DangerInstaller final : public Installer {
+public:
+    void InstallBindings(Scope& scope) override { scope.Add<Battle::UnitsDangerController>().Eager(); }
+    FIELDS(DangerInstaller, (Installer));
+};
 
 // Zone "z" waits for the five enemies of trigger "gate"; zone "empty" counts nothing.
 constexpr const char* Counts = R"({
@@ -24,7 +33,7 @@ constexpr const char* Level = R"({
     "components": {
       "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                "heroSpawnPoint": "Spawn"},
-      "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"},
+      "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"}, "DangerInstaller": {},
       "HealthBarInstaller": {"enemyBarTemplate": "EnemyHealthBar", "heroBarTemplate": "HeroHealthBar",
                              "root": "Overlay/HealthBars"}},
     "children": [
@@ -39,6 +48,7 @@ constexpr const char* Level = R"({
 
 struct BattleCounters : testing::Test {
     BattleCounters() {
+        world.Types().Add<DangerInstaller>();
         world.LoadSceneJson(Level);
         world.WaitForHero();
     }
@@ -118,6 +128,36 @@ TEST_F(BattleCounters, TheFieldCounterFollowsAppearancesAndDeathsAndTheCoinsTheG
     world.BattleBus().RaiseEvent(CoinCollectedEvent(5));
     world.BattleBus().RaiseEvent(CoinCollectedEvent(20));
     EXPECT_EQ(Text("Overlay/CoinsCounter/Count"), "25");
+}
+
+TEST_F(BattleCounters, ArrowsPointAtEnemiesOffTheScreenAndSlideAlongTheirEdge) {
+    Object& left = Named("Overlay/DangerArrows/Left");
+    Object& rightTop = Named("Overlay/DangerArrows/RightTop");
+    EXPECT_FALSE(left.IsSwitchedOn());
+    Testing::TestUnit& enemy = Enemy();
+    enemy.Place = {-40, 0, 6};
+    world.BattleBus().RaiseEvent(EnemySpawnStartedEvent(&enemy));
+    world.BattleBus().RaiseEvent(EnemySpawnCompletedEvent(&enemy));
+    world.RunFrames(12);
+    ASSERT_TRUE(left.IsSwitchedOn());
+    EXPECT_FALSE(rightTop.IsSwitchedOn());
+    const Rect screen = Named("Overlay").Get<Element>().ScreenRect();
+    const Rect arrow = left.Get<Element>().ScreenRect();
+    EXPECT_NEAR(arrow.X, screen.X, 2) << "it sits on the left edge";
+    const float firstY = arrow.Center().y;
+
+    enemy.Place = {-40, 0, 14};  // Farther up the street: the arrow slides up, not jumps.
+    world.RunFrames(11);
+    const float sliding = left.Get<Element>().ScreenRect().Center().y;
+    world.RunSeconds(0.6f);
+    const float settled = left.Get<Element>().ScreenRect().Center().y;
+    EXPECT_GT(sliding, firstY);
+    EXPECT_GT(settled, sliding + 5);
+
+    enemy.Place = {40, 0, 200};
+    world.RunFrames(11);
+    EXPECT_FALSE(left.IsSwitchedOn());
+    EXPECT_TRUE(rightTop.IsSwitchedOn()) << "beyond two edges it counts for their corner";
 }
 
 }  // namespace
