@@ -129,7 +129,8 @@ int EnemyKillRegistryService::WaveCount(const std::string& waveId) {
     if (auto cached = _waveCounts.find(waveId); cached != _waveCounts.end()) return cached->second;
     const auto* wave = FindById(_gameConfig.Config().WaveSpawnInfos, waveId);
     if (!wave) return 0;
-    return _waveCounts[waveId] = wave->Quantity;
+    // A wave of fewer than one enemy brings none; it must not take from the others' counts.
+    return _waveCounts[waveId] = std::max(wave->Quantity, 0);
 }
 
 int EnemyKillRegistryService::RequestCount(const std::string& requestId) {
@@ -139,7 +140,7 @@ int EnemyKillRegistryService::RequestCount(const std::string& requestId) {
     int count = 0;
     for (const Config::WaveSpawnConditionInfo& info : request->WaveSpawnConditionInfos)
         if (const auto* wave = FindById(_gameConfig.Config().WaveSpawnInfos, info.WaveSpawnInfoId))
-            count += wave->Quantity;
+            count += std::max(wave->Quantity, 0);
     return _requestCounts[requestId] = count;
 }
 

@@ -93,7 +93,7 @@ struct WaveSequencing : testing::Test {
         return waves;
     }
 
-    Testing::BattleWorld world{{{"spawns/TestWaves.json", Waves}}};
+    Testing::BattleWorld world{{{"config/spawns/TestWaves.json", Waves}}};
     std::vector<std::string> takes;
     std::vector<Sent> sent;
     Subscription listening;
@@ -181,6 +181,21 @@ TEST_F(WaveSequencing, ARequestWhoseCarrierHasGoneSendsNoMoreAndItsWavesAreNoLon
     world.RunSeconds(5);
     EXPECT_THAT(SentWaves(), ElementsAre("front@north"));
     EXPECT_EQ(Left("t.r.w"), 2) << "the flank and the rear will not come; the front came";
+}
+
+TEST_F(WaveSequencing, ADynamicTriggerSendsAndCountsItsRequestsAtEachActivation) {
+    Load(R"(, {"name": "Again", "components": {"EnemySpawnTrigger": {
+        "id": "square", "triggerZoneId": "z", "isDynamicallySpawnTrigger": true}}})");
+    EXPECT_EQ(Left("z"), -100) << "nothing is counted before it goes off";
+    auto& trigger = world.SceneRoot().FindNamed("Again")->Get<EnemySpawn::EnemySpawnTrigger>();
+    for (int activation = 1; activation <= 3; ++activation) {
+        trigger.Activate();
+        world.RunFrames(3);
+        EXPECT_EQ(sent.size(), 2u * activation);
+    }
+    EXPECT_EQ(Left("square.shuffled"), 5) << "each activation starts its counts anew";
+    EXPECT_EQ(Kills().GetTotalByAddressReactive("z")->Value(), 15) << "and adds to the zone";
+    world.Logs.Take("no wave record nowhere");
 }
 
 TEST_F(WaveSequencing, SequencesEndWithTheirService) {

@@ -15,8 +15,8 @@ namespace Testing {
 
 using namespace Game;
 
-BattleWorld::BattleWorld(const std::vector<std::pair<std::string, std::string>>& configParts) {
-    for (const auto& [name, json] : configParts) GetAssets().Provide("config/" + name, json);
+BattleWorld::BattleWorld(const std::vector<std::pair<std::string, std::string>>& assets) {
+    for (const auto& [path, json] : assets) GetAssets().Provide(path, json);
     Installers::ComposeProject(*this, {});
     PlayerProfileData::PlayerData profile = *GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
     Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));

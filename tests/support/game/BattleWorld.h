@@ -10,8 +10,9 @@ namespace Testing {
 /// class's weapon, as the menu hands it to a battle. Battle scenes load into it by name or as JSON.
 class BattleWorld : public UnitWorld {
 public:
-    /// `configParts` are added to the shipped configuration: file names under "config/" with their JSON.
-    explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& configParts = {});
+    /// `assets` are added to the shipped ones, or take their place, before the game is composed: paths under the
+    /// assets' folder with their JSON. Files under "config/" add to the configuration.
+    explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& assets = {});
 
     /// The least a mission scene holds: the world's camera over an open yard, the interface's camera, the overlay with
     /// the stick, the view layers, the hero's spawn point at the origin and, when asked, one camera-bound volume.

@@ -63,7 +63,7 @@ struct BattleCounters : testing::Test {
         return enemy;
     }
 
-    Testing::BattleWorld world{{{"spawns/TestCounts.json", Counts}}};
+    Testing::BattleWorld world{{{"config/spawns/TestCounts.json", Counts}}};
 };
 
 TEST_F(BattleCounters, EachUnitGetsABarThatFollowsItsHealthAndGoesWhenItDies) {
