@@ -4,6 +4,7 @@
 #include "battle/hero/HeroUnit.h"
 #include "frame/pools/BattleObjectInjector.h"
 #include "support/game/BattleWorld.h"
+#include "ui/battle/HeroDisplays.h"
 #include "weapons/projectiles/Projectiles.h"
 #include "weapons/views/RangedWeaponView.h"
 
@@ -42,6 +43,12 @@ TEST(BattleScene, BringsTheHeroInAndKeepsTheCameraInBoundsOnlyWhereTheLevelHasTh
         EXPECT_EQ(battle.Find<CameraBoundsController>() != nullptr, withBounds);
         EXPECT_EQ(battle.Find<CameraController>() != nullptr, withBounds);
         EXPECT_EQ(&battle.Get<BattleObjectInjector>().Container(), &battle);
+        // The hero wears its reach ring, shown while it is armed, and carries its stun stars.
+        Object& hero = *battle.Get<PlayerHeroSpawner>().Hero();
+        auto* ring = hero.FindBelow<HeroWeaponRangeDisplay>();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(ring->GetObject().IsActive());
+        EXPECT_NE(hero.FindBelow<StunEffectDisplay>(Search::InactiveToo), nullptr);
         EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
     }
 }
