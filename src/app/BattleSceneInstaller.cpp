@@ -4,6 +4,7 @@
 #include "battle/hero/HeroUnit.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
+#include "enemies/ai/ShelterPoints.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -34,6 +35,7 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Add<BattleUnits>().Eager();
     scope.Add<Services::ZoneService>().Eager();
     scope.Add<Services::EnemyKillRegistryService>().Eager();
+    scope.Add<Services::ShelterPointService>().Eager();
 
     const GameConfig& config = _gameConfigService->Config();
     scope.Share(config);
