@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "enemies/ai/AiController.h"
-#include "enemies/ai/AiFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Object.h"
+#include "support/game/AiBattle.h"
 #include "weapons/model/UnitWeaponModel.h"
 #include "weapons/model/WeaponParameters.h"
 

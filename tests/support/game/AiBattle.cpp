@@ -1,4 +1,4 @@
-#include "enemies/ai/AiFixture.h"
+#include "support/game/AiBattle.h"
 
 #include "enemies/EnemyVisualData.h"
 #include "platform/animation/Animator.h"
