@@ -7,6 +7,7 @@
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
 #include "battle/rules/BattleSessionRules.h"
+#include "enemies/EnemyPool.h"
 #include "enemies/ai/ShelterPoints.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
@@ -73,6 +74,7 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<::Game::Weapons::ProjectilePools>(world, &PoolParent("Projectiles"));
     scope.Keep<::Game::Weapons::SplashPools>(world, &PoolParent("Splashes"));
     scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
+    scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {

@@ -2,6 +2,7 @@
 
 #include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "enemies/ai/AiTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
@@ -24,6 +25,7 @@ void AddGameTypes(TypeTable& types) {
     AddUnitTypes(types);
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
+    Enemies::AddEnemyTypes(types);
     AiResearch::AddAiTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller, BattleSceneInstaller>();
