@@ -129,7 +129,7 @@ Object& AiBattle::SpawnEnemy(std::string_view graph, Vec3 place) {
     return enemy;
 }
 
-IEnemy& AiBattle::Begin(Object& enemy, std::shared_ptr<const Settings::EnemySettings> settings) {
+IEnemy& AiBattle::Begin(Object& enemy, std::shared_ptr<const Settings::EnemySettings> settings, bool appear) {
     Scope& scope = enemy.NearestScope();
     auto& facade = scope.Get<AiTestEnemy>();
     scope.Get<HealthController>().Heal();
@@ -138,7 +138,7 @@ IEnemy& AiBattle::Begin(Object& enemy, std::shared_ptr<const Settings::EnemySett
     scope.Get<Enemies::EnemySettingsValue>().Set(std::move(settings));
     auto& bus = scope.Get<UnitMessenger>();
     bus.RaiseEvent(BattleUnit::UnitInitializedEvent{});
-    bus.RaiseEvent(BattleUnit::UnitSpawnCompletedEvent{});
+    if (appear) bus.RaiseEvent(BattleUnit::UnitSpawnCompletedEvent{});
     return facade;
 }
 

@@ -41,9 +41,10 @@ public:
     AiBattle();
     /// An enemy object whose decisions follow the graph; it is not yet alive.
     Platform::Object& SpawnEnemy(std::string_view graph, Platform::Vec3 place);
-    /// One life of the enemy, as the spawners start it: settings, facade, then the appearance's end.
-    Game::Enemies::IEnemy& Begin(Platform::Object& enemy,
-                                 std::shared_ptr<const Game::Settings::EnemySettings> settings);
+    /// One life of the enemy, as the spawners start it: settings, facade, then, unless told otherwise, the
+    /// appearance's end.
+    Game::Enemies::IEnemy& Begin(Platform::Object& enemy, std::shared_ptr<const Game::Settings::EnemySettings> settings,
+                                 bool appear = true);
     /// Back to the pool.
     void Release(Platform::Object& enemy);
     /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
