@@ -1,5 +1,6 @@
 #include "app/SceneInstallers.h"
 
+#include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
@@ -23,7 +24,7 @@ void AddGameTypes(TypeTable& types) {
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
     AddUiTypes(types);
-    types.Add<MetaSceneInstaller>();
+    types.Add<MetaSceneInstaller, BattleSceneInstaller>();
 }
 
 }  // namespace Game::Installers

@@ -1,6 +1,7 @@
 #include "ui/battle/HeroDisplays.h"
 
 #include "platform/scene/Object.h"
+#include "platform/scene/World.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/contracts/UnitEvents.h"
 #include "weapons/model/UnitWeaponModel.h"
@@ -60,6 +61,25 @@ void StunEffectDisplay::Construct(UnitMessenger& unitMessenger, Named<Object, "u
             _fx->StopAndClear();
         }
     }));
+}
+
+void HeroUiInstaller::InstallBindings(Scope& scope) {
+    Add<HeroWeaponRangeDisplay>(scope, _weaponRangeDisplayTemplate);
+    Add<StunEffectDisplay>(scope, _stunEffectDisplay);
+}
+
+template <class Display>
+void HeroUiInstaller::Add(Scope& scope, const std::string& address) {
+    if (!GetWorld().HasTemplate(address)) {
+        Log::Error("The hero's display template \"{}\" is missing", address);
+        return;
+    }
+    Object& copy = GetWorld().Spawn(address, {.Parent = &GetObject()});
+    if (auto* display = copy.FindBelow<Display>()) {
+        scope.Share(*display);
+    } else {
+        Log::Error("The hero's display template \"{}\" has no {}", address, TypeName<Display>());
+    }
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "platform/reactive/Property.h"
 #include "platform/render/Visual.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Installer.h"
 #include "records/Namespaces.h"
 
 namespace Game {
@@ -54,6 +55,22 @@ public:
 
 private:
     ParticleSystem* _fx = nullptr;
+};
+
+/// On the hero's template, after the hero's own installer: gives the hero its reach ring and its stun stars, each a
+/// new copy of its template under the hero, bound in the hero's scope.
+class HeroUiInstaller final : public Installer {
+public:
+    void InstallBindings(Scope& scope) override;
+
+    FIELDS(HeroUiInstaller, (Installer), _stunEffectDisplay, _weaponRangeDisplayTemplate);
+
+private:
+    template <class Display>
+    void Add(Scope& scope, const std::string& address);
+
+    std::string _stunEffectDisplay;
+    std::string _weaponRangeDisplayTemplate;
 };
 
 }  // namespace Game

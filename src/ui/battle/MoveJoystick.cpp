@@ -175,7 +175,8 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 }
 
 void AddBattleUiTypes(TypeTable& types) {
-    types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay>();
+    types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay,
+              HeroUiInstaller>();
 }
 
 }  // namespace Game

@@ -31,8 +31,9 @@ void ProjectileBase::Prewarm() {
 }
 
 void ProjectileBase::ReturnToPool() {
-    // Once per flight: the first check that ends it ends the frame's work too.
-    if (!std::exchange(_flying, false)) return;
+    // The first check that ends a flight ends the frame's work too; the pool ignores a copy that is idle already,
+    // and takes back one that was prewarmed and never flew.
+    _flying = false;
     PoolReadyComponent::ReturnToPool();
 }
 

@@ -1,23 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "app/ProjectInstaller.h"
 #include "battle/analytics/BattleAnalytics.h"
 #include "battle/hero/HeroMovement.h"
 #include "battle/hero/HeroUnit.h"
 #include "frame/messages/BattleMessages.h"
 #include "frame/messages/GameMessages.h"
 #include "frame/sound/SfxManager.h"
-#include "frame/state/GameStateService.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/HeroDataModel.h"
 #include "meta/player/HeroService.h"
-#include "meta/profile/PlayerProfileService.h"
-#include "meta/rules/HeroItemRules.h"
-#include "platform/assets/Assets.h"
 #include "platform/scene/Object.h"
-#include "records/PlayerData.h"
-#include "support/game/TestUnit.h"
+#include "support/game/BattleWorld.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game {
@@ -86,34 +80,24 @@ class BattleAnalytics : public testing::Test {
 protected:
     BattleAnalytics() {
         world.Types().Add<AnalyticsTestInstaller>();
-        Installers::ComposeProject(world, {});
-        PlayerProfileData::PlayerData profile =
-            *world.GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
-        Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
-        Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
-        Project<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
-        auto& inventory = Project<Services::CommonRules::AddDefaultInventoryItemsRule>();
-        Services::HeroDataModel& hero = *Project<Services::HeroService>().GetSelectedHero();
-        inventory.AssurePlayerHasDefaultWeaponForHero(hero);
-        inventory.AssureHeroHasAssignedWeapon(hero);
+        Services::HeroDataModel& hero = *world.Project<Services::HeroService>().GetSelectedHero();
         heroId = hero.CurrentHeroConfig->Id;
         weaponId = hero.CurrentWeaponConfig->Id;
         power = hero.CurrentHeroConfig->Power;
-        Project<Services::Common::BattleSessionService>().SetCurrentMission("Level_Tutorial_01");
+        world.Project<Services::Common::BattleSessionService>().SetCurrentMission("Level_Tutorial_01");
     }
     template <class T>
     T& Project() {
-        return world.ProjectScope().Get<T>();
+        return world.Project<T>();
     }
-    Scope& SceneScope() { return world.SceneRoot().NearestScope(); }
-    BattleMessenger& Battle() { return SceneScope().Get<BattleMessenger>(); }
-    AnalyticsJournal& Journal() { return SceneScope().Get<AnalyticsJournal>(); }
-    IPlayerHero& Hero() { return *SceneScope().Get<BattleUnits>().PlayerHero().Value(); }
+    BattleMessenger& Battle() { return world.BattleBus(); }
+    AnalyticsJournal& Journal() { return world.Battle().Get<AnalyticsJournal>(); }
+    IPlayerHero& Hero() { return *world.Units().PlayerHero().Value(); }
 
     void Enter() {
         world.LoadSceneJson(R"({"components": {"AnalyticsTestInstaller": {"spawnPoint": "Spawn"}},
                                 "children": [{"name": "Spawn"}]})");
-        world.RunFrames(3);
+        ASSERT_NE(world.WaitForHero(), nullptr);
     }
     /// A hit between these two, as the battle bus tells it.
     void Hit(IBattleUnit* victim, IBattleUnit* attacker, int damage) {
@@ -123,7 +107,7 @@ protected:
     }
     std::string Level() const { return "levelId=Training/Boot Camp heroId=" + heroId + " weaponId=" + weaponId; }
 
-    Testing::UnitWorld world;
+    Testing::BattleWorld world;
     std::string heroId, weaponId;
     int power = 0;
 };

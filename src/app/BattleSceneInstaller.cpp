@@ -1,0 +1,85 @@
+#include "app/BattleSceneInstaller.h"
+
+#include "battle/analytics/BattleAnalytics.h"
+#include "battle/camera/BattleCamera.h"
+#include "battle/danger/UnitsDangerController.h"
+#include "battle/hero/HeroUnit.h"
+#include "battle/registries/EnemyKillRegistryService.h"
+#include "battle/registries/ZoneService.h"
+#include "frame/effects/VfxManager.h"
+#include "frame/messages/Messengers.h"
+#include "frame/pools/BattleObjectInjector.h"
+#include "frame/sound/SfxManager.h"
+#include "meta/config/GameConfigService.h"
+#include "meta/player/HeroService.h"
+#include "units/registry/BattleUnits.h"
+#include "weapons/views/RangedWeaponView.h"
+
+namespace Game::Installers {
+
+void BattleSceneInstaller::Construct(Services::GameConfigService& gameConfigService,
+                                     Services::HeroService& heroService) {
+    _gameConfigService = &gameConfigService;
+    _heroService = &heroService;
+}
+
+void BattleSceneInstaller::InstallBindings(Scope& scope) {
+    if (!_camera3d || !_camera2d || !_canvas || !_heroSpawnPoint) {
+        throw std::logic_error(fmt::format("The battle scene \"{}\" lacks its cameras, canvas or hero spawn point",
+                                           GetWorld().SceneName()));
+    }
+    scope.Share(*_camera3d).WithId("3d");
+    scope.Share(*_camera2d).WithId("2d");
+    scope.Add<CameraPositionService>(10.f);
+    scope.Share(*_canvas);
+    scope.Add<BattleMessenger>();
+    scope.Add<BattleUnits>().Eager();
+    scope.Add<Battle::UnitsDangerController>().Eager();
+    scope.Add<Services::ZoneService>().Eager();
+    scope.Add<Services::EnemyKillRegistryService>().Eager();
+
+    const GameConfig& config = _gameConfigService->Config();
+    scope.Share(config);
+    scope.Share(config.GeneralConfig);
+    if (_ui2dRoot) scope.Share(*_ui2dRoot).WithId("2dRoot");
+
+    InstallPools(scope);
+    scope.Add<Sound::SfxManager>();
+    scope.Add<::Common::Vfx::VfxManager>();
+    scope.Add<BattleObjectInjector>();
+
+    if (const HeroConfig* hero = _heroService->GetCurrentConfig()) {
+        scope.Share(*hero);
+    } else {
+        Log::Error("The battle starts without a selected hero");
+    }
+    scope.Add<PlayerHeroSpawner>(*_heroSpawnPoint).Eager();
+
+    InstallCameraControllers(scope);
+    Analytics::BattleAnalyticsEventSystemInstaller::Install(scope);
+}
+
+void BattleSceneInstaller::InstallPools(Scope& scope) {
+    World& world = GetWorld();
+    scope.Keep<::Game::Weapons::ProjectilePools>(world, &PoolParent("Projectiles"));
+    scope.Keep<::Game::Weapons::SplashPools>(world, &PoolParent("Splashes"));
+    scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
+}
+
+void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {
+    // A level without camera bounds lets the camera go anywhere: it has no controller to keep it in.
+    if (!_cameraBoundsRoot) return;
+    auto* controller = _camera3d->GetObject().FindBelow<CameraController>();
+    if (!controller) {
+        Log::Error("The battle scene's camera has no CameraController to keep in its bounds");
+        return;
+    }
+    scope.Share(*controller);
+    scope.Add<CameraBoundsController>(*_cameraBoundsRoot).Eager();
+}
+
+Object& BattleSceneInstaller::PoolParent(std::string name) {
+    return GetWorld().NewObject(std::move(name), &GetObject());
+}
+
+}  // namespace Game::Installers
