@@ -14,6 +14,7 @@
 #include "platform/scene/Installer.h"
 #include "platform/scene/Object.h"
 #include "support/game/TestUnit.h"
+#include "units/contracts/UnitEvents.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Tour {
@@ -61,7 +62,8 @@ const Stop hero("battle_hero", [](Studio& studio) {
     const Vec3 place = figure.Position();
     figure.Destroy();
     Object& stage = world.SpawnJson(R"({"components": {"HeroStageInstaller": {}}})");
-    world.Spawn("battle/HeroRanger", {.Parent = &stage, .Position = place, .Rotation = YawRotation(180)});
+    Object& hero =
+        world.Spawn("battle/HeroRanger", {.Parent = &stage, .Position = place, .Rotation = YawRotation(180)});
     world.RunFrames(3);
 
     Object& walker = world.SpawnJson(R"({"components": {"TestUnitInstaller": {"health": 100000}}})");
@@ -72,6 +74,11 @@ const Stop hero("battle_hero", [](Studio& studio) {
     battle.RaiseEvent(Game::EnemySpawnCompletedEvent(&target));
     world.RunSeconds(0.6f);
     studio.Shoot("battle_hero");
+
+    // Halfway through a reload the weapon is tipped down and the head bent over it.
+    hero.NearestScope().Get<Game::UnitMessenger>().RaiseEvent(Game::BattleUnit::WeaponReloadingEvent(1));
+    world.RunSeconds(0.25f);
+    studio.Shoot("battle_hero_reload");
 });
 
 }  // namespace
