@@ -6,6 +6,7 @@
 #include "battle/hero/HeroUnit.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
+#include "battle/rules/BattleSessionRules.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -34,7 +35,7 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Share(*_canvas);
     scope.Add<BattleMessenger>();
     scope.Add<BattleUnits>().Eager();
-    scope.Add<Battle::UnitsDangerController>().Eager();
+    scope.Add<UnitsDangerController>().Eager();
     scope.Add<Services::ZoneService>().Eager();
     scope.Add<Services::EnemyKillRegistryService>().Eager();
 
@@ -54,6 +55,12 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
         Log::Error("The battle starts without a selected hero");
     }
     scope.Add<PlayerHeroSpawner>(*_heroSpawnPoint).Eager();
+
+    scope.Add<Battle::Rules::AdsHealBattleRule>().Eager();
+    scope.Add<Battle::Rules::RewardsCollectBattleRule>().Eager();
+    scope.Add<Battle::Rules::ShowHintOnZoneDeactivatedBattleRule>().Eager();
+    scope.Add<Battle::Rules::ShowPauseMenuBattleRule>().Eager();
+    scope.Add<Battle::Rules::HeroReviveRule>().Eager();
 
     InstallCameraControllers(scope);
     Analytics::BattleAnalyticsEventSystemInstaller::Install(scope);

@@ -256,6 +256,7 @@ void HeroInstaller::InstallBindings(Scope& scope) {
     std::vector<std::string> weaponIds;
     if (hero->CurrentWeaponConfig) weaponIds.push_back(hero->CurrentWeaponConfig->Id);
     ::Game::Weapons::UnitWeaponsInstaller::Install(scope, {std::move(weaponIds), true});
+    scope.Add<::Game::Weapons::UnitWeaponViewBuilder>().Eager();
     InstallAttackController(scope);
     InstallVisualComponents(scope);
 }
@@ -273,7 +274,7 @@ void HeroInstaller::InstallVisualComponents(Scope& scope) {
     if (auto* walk = root.Find<View::WalkAnimator>()) scope.Share(*walk);
     scope.Share(_soundEventsData).As<ISoundEventsData>();
     if (_heroVisualData.BodyAnimator()) scope.Share(*_heroVisualData.BodyAnimator());
-    scope.Share(_heroVisualData).As<IRootPointData>();
+    scope.Share(_heroVisualData).As<IRootPointData, ::Game::Weapons::IUnitWeaponViewData>();
     scope.Add<MoveAnimatorSwitcher>().Eager();
 }
 

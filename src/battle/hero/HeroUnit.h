@@ -14,6 +14,7 @@
 #include "units/health/HealthController.h"
 #include "units/sound/UnitSoundEvents.h"
 #include "weapons/model/UnitWeaponModel.h"
+#include "weapons/views/WeaponViewBuilder.h"
 
 namespace Platform {
 class Animator;
@@ -38,14 +39,14 @@ namespace Game {
 class HeroMovement;
 
 /// The points of the hero's body that others need, and its sounds. Set on the hero's template.
-struct HeroVisualData : IRootPointData {
+struct HeroVisualData final : IRootPointData, ::Game::Weapons::IUnitWeaponViewData {
     /// Its position is the hero's, its forward the hero's facing; the movement turns it.
     Object* VisualRoot() const override { return _visualRoot; }
     Object* HeadRoot() const { return _headRoot; }
     /// Where enemies aim.
     Object* AttackPoint() const { return _attackPoint; }
-    /// Where weapon views go.
-    Object* WeaponSlot() const { return _weaponSlot; }
+    /// Where the view of the current weapon is put.
+    Object* WeaponSlot() const override { return _weaponSlot; }
     const AudioFxInfo& DeathSounds() const { return _deathSounds; }
     const AudioFxInfo& HitSounds() const { return _hitSounds; }
     const AudioFxInfo& FootStepSounds() const { return _footStepSounds; }

@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
+#include "app/ProjectInstaller.h"
 #include "battle/analytics/BattleAnalytics.h"
 #include "battle/hero/HeroMovement.h"
 #include "battle/hero/HeroUnit.h"
 #include "frame/messages/BattleMessages.h"
 #include "frame/messages/GameMessages.h"
 #include "frame/sound/SfxManager.h"
+#include "frame/state/GameStateService.h"
 #include "meta/analytics/AnalyticsService.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/HeroDataModel.h"
 #include "meta/player/HeroService.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "meta/rules/HeroItemRules.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/Object.h"
+#include "records/PlayerData.h"
 #include "support/game/BattleWorld.h"
 #include "units/registry/BattleUnits.h"
 
@@ -50,54 +56,35 @@ private:
     Property<bool> _ready{true};
 };
 
-/// What a battle scene gives its analytics, the hero among it.
-class AnalyticsTestInstaller final : public Installer {
+/// Puts the journal in place of the game's analytics for the battle's producers.
+class AnalyticsJournalInstaller final : public Installer {
 public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<BattleMessenger>();
-        scope.Add<BattleUnits>();
-        scope.Add<Sound::SfxManager>();
-        scope.Add<StandingStick>().As<IMoveJoystick>();
-        scope.Add<PlayerHeroSpawner>(*_spawnPoint);
-        scope.Add<AnalyticsJournal>().As<IAnalyticsService>();
-        BattleAnalyticsEventSystemInstaller::Install(scope);
-    }
-    FIELDS(AnalyticsTestInstaller, (Installer), _spawnPoint);
-
-private:
-    class StandingStick final : public IMoveJoystick {
-    public:
-        const Property<Vec2>& MoveVector() const override { return _vector; }
-
-    private:
-        Property<Vec2> _vector{Vec2(0)};
-    };
-
-    Object* _spawnPoint = nullptr;
+    void InstallBindings(Scope& scope) override { scope.Add<AnalyticsJournal>().As<IAnalyticsService>(); }
+    FIELDS(AnalyticsJournalInstaller, (Installer));
 };
 
 class BattleAnalytics : public testing::Test {
 protected:
     BattleAnalytics() {
-        world.Types().Add<AnalyticsTestInstaller>();
-        Services::HeroDataModel& hero = *world.Project<Services::HeroService>().GetSelectedHero();
+        world.Types().Add<AnalyticsJournalInstaller>();
+        const Services::HeroDataModel& hero = world.SelectedHero();
         heroId = hero.CurrentHeroConfig->Id;
         weaponId = hero.CurrentWeaponConfig->Id;
         power = hero.CurrentHeroConfig->Power;
-        world.Project<Services::Common::BattleSessionService>().SetCurrentMission("Level_Tutorial_01");
+        Project<Services::Common::BattleSessionService>().SetCurrentMission("Level_Tutorial_01");
     }
     template <class T>
     T& Project() {
-        return world.Project<T>();
+        return world.ProjectScope().Get<T>();
     }
-    BattleMessenger& Battle() { return world.BattleBus(); }
-    AnalyticsJournal& Journal() { return world.Battle().Get<AnalyticsJournal>(); }
-    IPlayerHero& Hero() { return *world.Units().PlayerHero().Value(); }
+    Scope& SceneScope() { return world.SceneRoot().NearestScope(); }
+    BattleMessenger& Battle() { return SceneScope().Get<BattleMessenger>(); }
+    AnalyticsJournal& Journal() { return SceneScope().Get<AnalyticsJournal>(); }
+    IPlayerHero& Hero() { return *SceneScope().Get<BattleUnits>().PlayerHero().Value(); }
 
     void Enter() {
-        world.LoadSceneJson(R"({"components": {"AnalyticsTestInstaller": {"spawnPoint": "Spawn"}},
-                                "children": [{"name": "Spawn"}]})");
-        ASSERT_NE(world.WaitForHero(), nullptr);
+        world.LoadBattle(false, R"("AnalyticsJournalInstaller": {})");
+        world.RunFrames(3);
     }
     /// A hit between these two, as the battle bus tells it.
     void Hit(IBattleUnit* victim, IBattleUnit* attacker, int damage) {
