@@ -6,6 +6,7 @@
 #include "frame/messages/BattleMessages.h"
 #include "platform/scene/Object.h"
 #include "support/game/HeroStage.h"
+#include "units/contracts/UnitEvents.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Tour {
@@ -32,11 +33,17 @@ const Stop hero("battle_hero", [](Studio& studio) {
     const Vec3 place = figure.Position();
     figure.Destroy();
     Object& stage = world.SpawnJson(R"({"components": {"HeroStageInstaller": {}}})");
-    world.Spawn("battle/HeroRanger", {.Parent = &stage, .Position = place, .Rotation = YawRotation(180)});
+    Object& hero =
+        world.Spawn("battle/HeroRanger", {.Parent = &stage, .Position = place, .Rotation = YawRotation(180)});
     world.RunFrames(3);
     Walker(world, stage, world.SceneRoot().FindNamed("Clawer")->Position());
     world.RunSeconds(0.6f);
     studio.Shoot("battle_hero");
+
+    // Halfway through a reload the weapon is tipped down and the head bent over it.
+    hero.NearestScope().Get<Game::UnitMessenger>().RaiseEvent(Game::BattleUnit::WeaponReloadingEvent(1));
+    world.RunSeconds(0.25f);
+    studio.Shoot("battle_hero_reload");
 });
 
 const Stop heroes("battle_heroes", [](Studio& studio) {
