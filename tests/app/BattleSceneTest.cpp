@@ -11,32 +11,11 @@
 namespace Game {
 namespace {
 
-/// The least a mission scene holds: the world's camera over the street, the interface's, the overlay with the
-/// stick, the hero's spawn point and, when asked, one camera-bound volume.
-std::string Scene(bool withBounds) {
-    return fmt::format(R"({{
-        "components": {{
-          "BattleSceneInstaller": {{"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
-                                    "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay"{}}},
-          "ControlInstaller": {{"uiJoystick": "Overlay/MoveJoystick"}}}},
-        "children": [
-          {{"name": "Camera", "layer": "CameraBounds", "position": [0, 16, -10], "rotation": [51, 0, 0],
-           "components": {{"Camera": {{}}, "SphereCollider": {{"trigger": true, "radius": 0.5}},
-                          "CameraController": {{"minPositionDelta": [-1, 0, -2], "maxPositionDelta": [1, 0, 2]}}}}}},
-          {{"name": "Interface", "components": {{"Camera": {{"screenSpace": true}}}}}},
-          {{"name": "Overlay", "extends": "BattleOverlay"}},
-          {{"name": "Spawn", "position": [0, 0, 0]}},
-          {{"name": "Bounds", "children": [
-            {{"name": "Street", "layer": "CameraBounds", "position": [0, 16, 0],
-             "components": {{"BoxCollider": {{"trigger": true, "size": [8, 4, 40]}}}}}}]}}]}})",
-                       withBounds ? R"(, "cameraBoundsRoot": "Bounds")" : "");
-}
-
 TEST(BattleScene, BringsTheHeroInAndKeepsTheCameraInBoundsOnlyWhereTheLevelHasThem) {
     for (const bool withBounds : {false, true}) {
         SCOPED_TRACE(withBounds ? "with bounds" : "without bounds");
         Testing::BattleWorld world;
-        world.LoadSceneJson(Scene(withBounds));
+        world.LoadBattle(withBounds);
         ASSERT_NE(world.WaitForHero(), nullptr);
         world.RunSeconds(0.5f);
         Scope& battle = world.Battle();
@@ -55,7 +34,7 @@ TEST(BattleScene, BringsTheHeroInAndKeepsTheCameraInBoundsOnlyWhereTheLevelHasTh
 
 TEST(BattleScene, ShotUsersOfOneTemplateShareOnePoolUnderProjectiles) {
     Testing::BattleWorld world;
-    world.LoadSceneJson(Scene(false));
+    world.LoadBattle();
     auto& pools = world.Battle().Get<::Game::Weapons::ProjectilePools>();
     auto* first = pools.GetPool("Bullet", nullptr, 5);
     ASSERT_NE(first, nullptr);

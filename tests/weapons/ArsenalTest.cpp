@@ -10,7 +10,7 @@
 #include "meta/config/GameConfigService.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
-#include "support/game/HeroStage.h"
+#include "support/game/BattleWorld.h"
 #include "units/registry/BattleUnits.h"
 #include "weapons/views/RangedWeaponView.h"
 
@@ -45,6 +45,10 @@ struct Arm {
     Path path;
 };
 
+void PrintTo(const Arm& arm, std::ostream* out) {
+    *out << arm.hero << " with " << arm.weapon;
+}
+
 std::string CaseName(const testing::TestParamInfo<std::tuple<Config::HeroAttackControlType, Arm>>& info) {
     return fmt::format("{}_{}", EnumName(std::get<0>(info.param)), std::get<1>(info.param).weapon);
 }
@@ -68,10 +72,8 @@ protected:
         world.SelectHero(arm.hero);
         world.ArmWith(arm.weapon);
         record = world.Project<Services::GameConfigService>().Config().GetElement<Config::WeaponConfig>(arm.weapon);
-        world.LoadSceneJson(R"({"components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}}, "children": [
-            {"name": "Spawn"},
-            {"name": "Floor", "layer": "Ground", "position": [0, -0.1, 0],
-             "components": {"BoxCollider": {"size": [60, 0.2, 60]}}}]})");
+        world.LoadBattle(false, R"({"name": "Floor", "layer": "Ground", "position": [0, -0.1, 0],
+                                    "components": {"BoxCollider": {"size": [60, 0.2, 60]}}})");
     }
 
     Scope& SceneScope() { return world.SceneRoot().NearestScope(); }
@@ -114,7 +116,7 @@ protected:
     }
 
     Arm arm = std::get<1>(GetParam());
-    Testing::HeroWorld world;
+    Testing::BattleWorld world;
     const Config::WeaponConfig* record = nullptr;
     std::vector<Flight> flights;
     std::vector<float> shotTimes, launchYaws;

@@ -19,6 +19,7 @@
 #include "platform/physics/Body.h"
 #include "platform/scene/Object.h"
 #include "records/PlayerData.h"
+#include "support/game/BattleWorld.h"
 #include "support/game/HeroStage.h"
 #include "units/effects/UnitEffects.h"
 #include "units/registry/BattleUnits.h"
@@ -34,6 +35,8 @@ using Testing::TestStick;
 /// A street with a long wall 6 to the hero's north, the hero spawned at the origin.
 class HeroBattle : public testing::Test {
 protected:
+    HeroBattle() { world.Types().Add<Testing::HeroStageInstaller>(); }
+
     template <class T>
     T& Project() {
         return world.Project<T>();
@@ -82,7 +85,7 @@ protected:
         return hit;
     }
 
-    Testing::HeroWorld world;
+    Testing::BattleWorld world;
 };
 
 // Movement
