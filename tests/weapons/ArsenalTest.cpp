@@ -8,6 +8,7 @@
 #include "battle/hero/HeroUnit.h"
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 #include "support/game/BattleWorld.h"
@@ -43,6 +44,8 @@ struct Arm {
     const char* hero;
     const char* weapon;
     Path path;
+    /// What its sounds are called.
+    const char* sound;
 };
 
 void PrintTo(const Arm& arm, std::ostream* out) {
@@ -97,6 +100,7 @@ protected:
 
     /// Follows every shot launched until it has gone back.
     void Follow() {
+        Listen();
         for (Flight& flight : flights) {
             ProjectileBase* shot = flight.shot.Get();
             if (flight.ended || !shot) continue;
@@ -115,7 +119,30 @@ protected:
         }
     }
 
+    /// Notes the weapon's own sounds that are playing: its shots, and its reload while it reloads.
+    void Listen() {
+        const IUnitWeaponModel* weapon = HeroObject().NearestScope().Get<IPlayerHero>().CurrentWeapon().Value().Get();
+        if (ownSounds.empty()) {
+            for (const std::string& address : world.GetAssets().List("sounds/weapons")) {
+                if (address.starts_with(fmt::format("weapons/{}_", arm.sound))) {
+                    ownSounds.emplace(world.GetAssets().Load<SoundClip>(address).get(), address);
+                }
+            }
+        }
+        for (const AudioSource* source : world.FindAll<AudioSource>()) {
+            const auto own = ownSounds.find(source->Clip().get());
+            if (!source->IsPlaying() || own == ownSounds.end()) continue;
+            if (own->second.find("_reload") != std::string::npos) {
+                heardReload = heardReload || (weapon && weapon->ReloadingInProgress().Value());
+            } else if (own->second.find("_shot") != std::string::npos) {
+                heardShot = true;
+            }
+        }
+    }
+
     Arm arm = std::get<1>(GetParam());
+    std::map<const SoundClip*, std::string> ownSounds;
+    bool heardShot = false, heardReload = false;
     Testing::BattleWorld world;
     const Config::WeaponConfig* record = nullptr;
     std::vector<Flight> flights;
@@ -204,6 +231,8 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
         EXPECT_EQ(kind == ShotKind::Tail, inClip % burst == 0 || inClip == clip) << "shot " << shot + 1;
     }
     EXPECT_THAT(reloads, testing::ElementsAre(record->ClipDelay)) << "one reload, of the clip's delay";
+    EXPECT_TRUE(heardShot) << "its own shot sounds";
+    EXPECT_TRUE(heardReload) << "its own reload, while it reloads";
     EXPECT_EQ(weapon.Parameters().Ammo().Value(), clip - 2) << "the clip was refilled, and two shots taken from it";
 
     // Spread: one bullet scatters within half its angle (and the facing's correction of 1°); a fan spreads evenly.
@@ -270,16 +299,16 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedWeapons, Arsenal,
-                         testing::Combine(testing::Values(Config::HeroAttackControlType::Quorvel,
-                                                          Config::HeroAttackControlType::Brimwade),
-                                          testing::Values(Arm{"Ranger", "Rifle_Common_1", Path::Straight},
-                                                          Arm{"Ranger", "SpiralGun_Common_1", Path::Weave},
-                                                          Arm{"Bulwark", "Shotgun_Common_1", Path::Fan},
-                                                          Arm{"Bulwark", "GrenadeLauncher_Common_1", Path::Arc},
-                                                          Arm{"Wisp", "Pistol_Common_1", Path::Straight},
-                                                          Arm{"Wisp", "SawLauncher_Common_1", Path::Return})),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    ShippedWeapons, Arsenal,
+    testing::Combine(testing::Values(Config::HeroAttackControlType::Quorvel, Config::HeroAttackControlType::Brimwade),
+                     testing::Values(Arm{"Ranger", "Rifle_Common_1", Path::Straight, "rifle"},
+                                     Arm{"Ranger", "SpiralGun_Common_1", Path::Weave, "spiral"},
+                                     Arm{"Bulwark", "Shotgun_Common_1", Path::Fan, "shotgun"},
+                                     Arm{"Bulwark", "GrenadeLauncher_Common_1", Path::Arc, "grenade"},
+                                     Arm{"Wisp", "Pistol_Common_1", Path::Straight, "pistol"},
+                                     Arm{"Wisp", "SawLauncher_Common_1", Path::Return, "saw"})),
+    CaseName);
 
 }  // namespace
 }  // namespace Game
