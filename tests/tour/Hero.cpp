@@ -61,6 +61,30 @@ const Stop heroes("battle_heroes", [](Studio& studio) {
     studio.ShootFramed(line, "battle_heroes");
 });
 
+const Stop held("battle_held_weapons", [](Studio& studio) {
+    auto& world = studio.NewWorldOf<Testing::BattleWorld>(Vec2(1080, 1080));
+    world.Types().Add<Testing::HeroStageInstaller>();
+    world.LoadSceneNow("Studio");
+    Object& stage = world.SpawnJson(R"({"components": {"HeroStageInstaller": {}}})");
+    Object& line = world.NewObject("Line", &stage);
+    const std::pair<const char*, const char*> arms[] = {
+        {"Ranger", "Rifle_Common_1"},    {"Ranger", "SpiralGun_Common_1"},
+        {"Bulwark", "Shotgun_Common_1"}, {"Bulwark", "GrenadeLauncher_Common_1"},
+        {"Wisp", "Pistol_Common_1"},     {"Wisp", "SawLauncher_Common_1"}};
+    float x = 4;
+    for (const auto& [hero, weapon] : arms) {
+        world.SelectHero(hero);
+        world.ArmWith(weapon);
+        // Turned a little, so that each weapon shows its side.
+        world.Spawn("battle/Hero" + std::string(hero),
+                    {.Parent = &line, .Position = Vec3(x, 0, 0), .Rotation = YawRotation(-35)});
+        x -= 1.6f;
+    }
+    world.RunSeconds(0.3f);
+    for (auto* ring : world.FindAll<Game::HeroWeaponRangeDisplay>()) ring->GetObject().SetActive(false);
+    studio.ShootFramed(line, "battle_held_weapons");
+});
+
 const Stop arsenal("battle_arsenal", [](Studio& studio) {
     auto& world = studio.NewWorldOf<Testing::BattleWorld>(Vec2(1080, 1080));
     world.Types().Add<Testing::HeroStageInstaller>();
