@@ -6,7 +6,6 @@
 #include "frame/messages/BattleMessages.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
-#include "support/game/BattleWorld.h"
 #include "support/game/HeroStage.h"
 #include "ui/battle/HeroDisplays.h"
 #include "units/registry/BattleUnits.h"
@@ -17,7 +16,7 @@ namespace {
 using namespace Platform;
 
 /// A walker that has appeared at this place, for the heroes to shoot at.
-Testing::TestUnit& Walker(Testing::BattleWorld& world, Object& stage, Vec3 place) {
+Testing::TestUnit& Walker(Testing::HeroWorld& world, Object& stage, Vec3 place) {
     Object& walker = world.SpawnJson(R"({"components": {"TestUnitInstaller": {"health": 100000}}})");
     Testing::TestUnit& target = walker.NearestScope().Get<Testing::TestUnit>();
     target.Place = place;
@@ -28,8 +27,7 @@ Testing::TestUnit& Walker(Testing::BattleWorld& world, Object& stage, Vec3 place
 }
 
 const Stop hero("battle_hero", [](Studio& studio) {
-    auto& world = studio.NewWorldOf<Testing::BattleWorld>();
-    world.Types().Add<Testing::HeroStageInstaller>();
+    auto& world = studio.NewWorldOf<Testing::HeroWorld>();
     // The street with the real hero in place of the figure, facing the camera.
     world.LoadSceneNow("Showcase_Outskirts");
     Object& figure = *world.SceneRoot().FindNamed("Hero");
@@ -44,8 +42,7 @@ const Stop hero("battle_hero", [](Studio& studio) {
 });
 
 const Stop heroes("battle_heroes", [](Studio& studio) {
-    auto& world = studio.NewWorldOf<Testing::BattleWorld>(Vec2(1080, 1080));
-    world.Types().Add<Testing::HeroStageInstaller>();
+    auto& world = studio.NewWorldOf<Testing::HeroWorld>(Vec2(1080, 1080));
     world.LoadSceneNow("Studio");
     Object& stage = world.SpawnJson(R"({"components": {"HeroStageInstaller": {}}})");
     Object& line = world.NewObject("Line", &stage);
@@ -62,8 +59,7 @@ const Stop heroes("battle_heroes", [](Studio& studio) {
 });
 
 const Stop held("battle_held_weapons", [](Studio& studio) {
-    auto& world = studio.NewWorldOf<Testing::BattleWorld>(Vec2(1080, 1080));
-    world.Types().Add<Testing::HeroStageInstaller>();
+    auto& world = studio.NewWorldOf<Testing::HeroWorld>(Vec2(1080, 1080));
     world.LoadSceneNow("Studio");
     Object& stage = world.SpawnJson(R"({"components": {"HeroStageInstaller": {}}})");
     Object& line = world.NewObject("Line", &stage);
@@ -86,8 +82,7 @@ const Stop held("battle_held_weapons", [](Studio& studio) {
 });
 
 const Stop arsenal("battle_arsenal", [](Studio& studio) {
-    auto& world = studio.NewWorldOf<Testing::BattleWorld>(Vec2(1080, 1080));
-    world.Types().Add<Testing::HeroStageInstaller>();
+    auto& world = studio.NewWorldOf<Testing::HeroWorld>(Vec2(1080, 1080));
     world.LoadSceneNow("Studio");
     Object& stage = world.SpawnJson(R"({"components": {"HeroStageInstaller": {}}, "children": [
         {"name": "Floor", "layer": "Ground", "position": [0, -0.1, 0],

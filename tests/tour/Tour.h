@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/window/Window.h"
+#include "support/game/BattleWorld.h"
 #include "support/platform/TestWorld.h"
 
 namespace Tour {

@@ -75,8 +75,7 @@ protected:
         world.SelectHero(arm.hero);
         world.ArmWith(arm.weapon);
         record = world.Project<Services::GameConfigService>().Config().GetElement<Config::WeaponConfig>(arm.weapon);
-        world.LoadBattle(false, R"({"name": "Floor", "layer": "Ground", "position": [0, -0.1, 0],
-                                    "components": {"BoxCollider": {"size": [60, 0.2, 60]}}})");
+        world.LoadBattle();
     }
 
     Scope& SceneScope() { return world.SceneRoot().NearestScope(); }

@@ -16,10 +16,11 @@
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/rules/HeroItemRules.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Object.h"
 #include "records/PlayerData.h"
-#include "support/game/BattleWorld.h"
 #include "support/game/HeroStage.h"
 #include "units/effects/UnitEffects.h"
 #include "units/registry/BattleUnits.h"
@@ -35,8 +36,6 @@ using Testing::TestStick;
 /// A street with a long wall 6 to the hero's north, the hero spawned at the origin.
 class HeroBattle : public testing::Test {
 protected:
-    HeroBattle() { world.Types().Add<Testing::HeroStageInstaller>(); }
-
     template <class T>
     T& Project() {
         return world.Project<T>();
@@ -85,7 +84,7 @@ protected:
         return hit;
     }
 
-    Testing::BattleWorld world;
+    Testing::HeroWorld world;
 };
 
 // Movement
@@ -267,6 +266,51 @@ TEST_F(HeroBattle, APushStunsHurtsAndShovesUnlessTheHeroIsProtected) {
     HeroUnit().Push(Vec3(6, 0, 0), Hit(20), 0.5f, 2, nullptr);
     EXPECT_EQ(HeroUnit().Health().Value(), full - 20) << "still protected from stuns";
     EXPECT_EQ(HeroBody().Velocity(), Vec3(0));
+}
+
+// Body
+
+TEST_F(HeroBattle, TheBodyAnswersShotsReloadsStepsAndTheFinalDeath) {
+    Enter();
+    Animator& body = HeroObject().FindNamed("Visual")->Get<Animator>();
+    std::vector<std::string> heard;
+    Subscriptions listening;
+    listening += HeroBus().Subscribe<BattleUnit::UnitAnimationPointEvent>(
+        [&](const BattleUnit::UnitAnimationPointEvent& point) { heard.push_back(std::string(EnumName(point.Point))); });
+    listening += HeroBus().Subscribe<BattleUnit::FootstepEvent>([&] { heard.push_back("step"); });
+    listening += Project<GameMessenger>().Subscribe<GameMessages::PlayerWeaponReloadingGameEvent>(
+        [&] { heard.push_back("reloading"); });
+
+    HeroBus().RaiseEvent(BattleUnit::UnitShotStartEvent());
+    world.RunFrames(2);
+    EXPECT_EQ(body.StateName(1), "Recoil");
+    EXPECT_THAT(heard, ElementsAre("FirearmAttack")) << "the moment the muzzle fires";
+
+    heard.clear();
+    HeroBus().RaiseEvent(BattleUnit::WeaponReloadingEvent(1));
+    world.RunFrames(1);
+    EXPECT_EQ(body.StateName(1), "Reload");
+    EXPECT_THAT(heard, ElementsAre("reloading"));
+    const Asset<SoundClip> grab = world.GetAssets().Load<SoundClip>("hero/reload_grab");
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            return std::ranges::any_of(world.FindAll<AudioSource>(), [&](AudioSource* source) {
+                return source->IsPlaying() && source->Clip() == grab;
+            });
+        },
+        0.5f))
+        << "the hand on the magazine is heard";
+
+    heard.clear();
+    Stick().Vector.Set(Vec2(0, -1));
+    world.RunSeconds(1);
+    EXPECT_GE(std::ranges::count(heard, "step"), 2);
+
+    Subscription refusing = Project<GameMessenger>().Subscribe<Battle::Messages::MainHeroIsNearDeathEvent>(
+        [&] { Project<Services::Common::BattleSessionService>().ProceedRevive(false); });
+    HeroUnit().TakeDamage(Hit(100000), Vec3(0), nullptr);
+    world.RunFrames(2);
+    EXPECT_EQ(body.StateName(), "Death");
 }
 
 // Spawn

@@ -1,76 +1,34 @@
 #include "support/game/BattleWorld.h"
 
-#include "app/ProjectInstaller.h"
-#include "frame/messages/GameMessages.h"
-#include "frame/state/GameStateService.h"
-#include "meta/config/GameConfigService.h"
-#include "meta/player/HeroService.h"
-#include "meta/player/ItemModel.h"
-#include "meta/player/ItemsService.h"
-#include "meta/profile/PlayerProfileService.h"
-#include "meta/rules/HeroItemRules.h"
-#include "records/PlayerData.h"
+#include "platform/canvas/Element.h"
+#include "platform/input/Input.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Testing {
 
 using namespace Game;
 
-BattleWorld::BattleWorld(Platform::WorldSettings settings) : UnitWorld(std::move(settings)) {
-    Installers::ComposeProject(*this, {});
-    PlayerProfileData::PlayerData profile = *GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
-    Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
-    Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
-    Project<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
-    SelectHero(SelectedHero().Id());
-}
-
-Services::HeroDataModel& BattleWorld::SelectedHero() {
-    return *Project<Services::HeroService>().GetSelectedHero();
-}
-
-void BattleWorld::SelectHero(std::string_view classId) {
-    Project<Services::HeroService>().SetHeroSelected(std::string(classId));
-    Services::HeroDataModel& hero = SelectedHero();
-    if (hero.Id() != classId) throw std::logic_error(fmt::format("There is no hero {}", classId));
-    auto& inventory = Project<Services::CommonRules::AddDefaultInventoryItemsRule>();
-    inventory.AssurePlayerHasDefaultWeaponForHero(hero);
-    inventory.AssureHeroHasAssignedWeapon(hero);
-    if (!hero.CurrentWeaponConfig) throw std::logic_error(fmt::format("{} has no weapon", classId));
-}
-
-void BattleWorld::ArmWith(std::string_view weaponId) {
-    const Config::GameConfig& config = Project<Services::GameConfigService>().Config();
-    const auto item = std::ranges::find_if(config.ItemConfigs, [&](const Config::ItemConfig& record) {
-        return record.ItemType == Settings::ItemType::Weapon && record.ParametersConfigId == weaponId;
-    });
-    if (item == config.ItemConfigs.end()) throw std::logic_error(fmt::format("No item fires {}", weaponId));
-    const auto owned = Project<Services::ItemsService>().AddNew(&*item, false);
-    SelectedHero().AssignItem(owned->Id(), Settings::ItemType::Weapon);
-    const Config::WeaponConfig* armed = SelectedHero().CurrentWeaponConfig;
-    if (!armed || armed->Id != weaponId) {
-        throw std::logic_error(fmt::format("{} did not take {}", SelectedHero().Id(), weaponId));
-    }
-}
-
-Platform::Object& BattleWorld::LoadBattle(bool withCameraBounds, std::string_view children) {
-    return LoadSceneJson(fmt::format(R"({{
+void BattleWorld::LoadBattle(bool withCameraBounds, std::string_view moreComponents) {
+    LoadSceneJson(fmt::format(R"({{
         "components": {{
           "BattleSceneInstaller": {{"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                     "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay"{}}},
-          "ControlInstaller": {{"uiJoystick": "Overlay/MoveJoystick"}}}},
+          "ControlInstaller": {{"uiJoystick": "Overlay/MoveJoystick"}}{}}},
         "children": [
           {{"name": "Camera", "layer": "CameraBounds", "position": [0, 16, -10], "rotation": [51, 0, 0],
            "components": {{"Camera": {{}}, "SphereCollider": {{"trigger": true, "radius": 0.5}},
                           "CameraController": {{"minPositionDelta": [-1, 0, -2], "maxPositionDelta": [1, 0, 2]}}}}}},
           {{"name": "Interface", "components": {{"Camera": {{"screenSpace": true}}}}}},
           {{"name": "Overlay", "extends": "BattleOverlay"}},
+          {{"name": "Views", "extends": "ViewLayers"}},
           {{"name": "Spawn", "position": [0, 0, 0]}},
+          {{"name": "Floor", "layer": "Ground", "position": [0, -0.1, 0],
+           "components": {{"BoxCollider": {{"size": [80, 0.2, 80]}}}}}},
           {{"name": "Bounds", "children": [
             {{"name": "Street", "layer": "CameraBounds", "position": [0, 16, 0],
-             "components": {{"BoxCollider": {{"trigger": true, "size": [8, 4, 40]}}}}}}]}}{}{}]}})",
-                                     withCameraBounds ? R"(, "cameraBoundsRoot": "Bounds")" : "",
-                                     children.empty() ? "" : ", ", children));
+             "components": {{"BoxCollider": {{"trigger": true, "size": [8, 4, 40]}}}}}}]}}]}})",
+                              withCameraBounds ? R"(, "cameraBoundsRoot": "Bounds")" : "",
+                              moreComponents.empty() ? std::string() : fmt::format(", {}", moreComponents)));
 }
 
 BattleMessenger& BattleWorld::BattleBus() {
@@ -79,6 +37,22 @@ BattleMessenger& BattleWorld::BattleBus() {
 
 BattleUnits& BattleWorld::Units() {
     return Battle().Get<BattleUnits>();
+}
+
+void BattleWorld::Tap(std::string_view path) {
+    Object* target = SceneRoot().FindNamed(path);
+    if (!target) throw std::logic_error(fmt::format("Nothing to tap at \"{}\"", path));
+    Tap(*target);
+}
+
+void BattleWorld::Tap(Object& target) {
+    if (!target.Find<Element>()) throw std::logic_error(fmt::format("\"{}\" has no rectangle to tap", target.Name()));
+    const Vec2 at = target.Get<Element>().ScreenRect().Center();
+    Input& input = Get<Input>();
+    input.Press(Input::Mouse, at);
+    RunFrames(1);
+    input.Release(Input::Mouse, at);
+    RunFrames(1);
 }
 
 IPlayerHero* BattleWorld::WaitForHero(float seconds) {

@@ -2,6 +2,11 @@
 
 #include "battle/hero/MoveInput.h"
 #include "platform/scene/Installer.h"
+#include "support/game/TestUnit.h"
+
+namespace Game::Services {
+class HeroDataModel;
+}
 
 namespace Testing {
 
@@ -22,6 +27,23 @@ private:
     Platform::Object* _spawnPoint = nullptr;
 
     FIELDS(HeroStageInstaller, (Installer), _spawnPoint);
+};
+
+/// A composed game with the default profile loaded and playing, its selected hero armed with its class's weapon, as
+/// the menu hands it over to a battle. Scenes may name the hero stage's installer.
+class HeroWorld : public UnitWorld {
+public:
+    explicit HeroWorld(Platform::WorldSettings settings = TestSettings());
+
+    template <class T>
+    T& Project() {
+        return ProjectScope().Get<T>();
+    }
+    Game::Services::HeroDataModel& SelectedHero();
+    /// Makes this hero class the selected one, armed with its class's weapon.
+    void SelectHero(std::string_view classId);
+    /// Gives the selected hero this weapon record, as an assigned item of that id would.
+    void ArmWith(std::string_view weaponId);
 };
 
 }  // namespace Testing
