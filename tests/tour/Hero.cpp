@@ -15,17 +15,6 @@ namespace {
 
 using namespace Platform;
 
-/// A walker that has appeared at this place, for the heroes to shoot at.
-Testing::TestUnit& Walker(Testing::HeroWorld& world, Object& stage, Vec3 place) {
-    Object& walker = world.SpawnJson(R"({"components": {"TestUnitInstaller": {"health": 100000}}})");
-    Testing::TestUnit& target = walker.NearestScope().Get<Testing::TestUnit>();
-    target.Place = place;
-    auto& battle = stage.NearestScope().Get<Game::BattleMessenger>();
-    battle.RaiseEvent(Game::EnemySpawnStartedEvent(&target));
-    battle.RaiseEvent(Game::EnemySpawnCompletedEvent(&target));
-    return target;
-}
-
 const Stop hero("battle_hero", [](Studio& studio) {
     auto& world = studio.NewWorldOf<Testing::HeroWorld>();
     // The street with the real hero in place of the figure, facing the camera.
@@ -36,7 +25,7 @@ const Stop hero("battle_hero", [](Studio& studio) {
     Object& stage = world.SpawnJson(R"({"components": {"HeroStageInstaller": {}}})");
     world.Spawn("battle/HeroRanger", {.Parent = &stage, .Position = place, .Rotation = YawRotation(180)});
     world.RunFrames(3);
-    Walker(world, stage, world.SceneRoot().FindNamed("Clawer")->Position());
+    world.SpawnWalker(world.SceneRoot().FindNamed("Clawer")->Position(), &stage.NearestScope());
     world.RunSeconds(0.6f);
     studio.Shoot("battle_hero");
 });
@@ -53,7 +42,7 @@ const Stop heroes("battle_heroes", [](Studio& studio) {
     }
     world.RunFrames(3);
     // One walker far off before them: each turns towards it and fires.
-    Walker(world, stage, Vec3(0.5f, 0, 7));
+    world.SpawnWalker(Vec3(0.5f, 0, 7), &stage.NearestScope());
     world.RunSeconds(1.05f);
     studio.ShootFramed(line, "battle_heroes");
 });
@@ -100,7 +89,7 @@ const Stop arsenal("battle_arsenal", [](Studio& studio) {
     }
     world.RunFrames(3);
     // A row of walkers well ahead: each hero takes the one before it.
-    for (x = -5.5f; x < 6; x += 2.2f) Walker(world, stage, Vec3(x, 0, 6.5f));
+    for (x = -5.5f; x < 6; x += 2.2f) world.SpawnWalker(Vec3(x, 0, 6.5f), &stage.NearestScope());
     world.RunSeconds(0.4f);
     // Six reach rings would hide the shots.
     for (auto* ring : world.FindAll<Game::HeroWeaponRangeDisplay>()) ring->GetObject().SetActive(false);

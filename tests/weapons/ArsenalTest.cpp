@@ -18,25 +18,6 @@
 namespace Game {
 namespace {
 
-/// The walker's body as shots see it: hits go to its unit.
-class Hitbox final : public Component, public IDamageable {
-public:
-    void Construct(Testing::TestUnit& unit) { _unit = &unit; }
-    const Property<int>& MaxHealth() const override { return _unit->MaxHealth(); }
-    const Property<int>& Health() const override { return _unit->Health(); }
-    const Property<bool>& IsAlive() const override { return _unit->IsAlive(); }
-    Vec3 Position() const override { return _unit->Position(); }
-    Vec3 AttackPosition() const override { return _unit->AttackPosition(); }
-    void TakeDamage(DamageInfo damageInfo, Vec3 hitPosition, IBattleUnit* attacker,
-                    std::optional<Vec3> impulse) override {
-        _unit->TakeDamage(damageInfo, hitPosition, attacker, impulse);
-    }
-    FIELDS(Hitbox, (Component));
-
-private:
-    Testing::TestUnit* _unit = nullptr;
-};
-
 /// How a weapon's shots travel.
 enum class Path { Straight, Fan, Arc, Weave, Return };
 
@@ -70,7 +51,6 @@ constexpr float Degrees = 180 / std::numbers::pi_v<float>;
 class Arsenal : public testing::TestWithParam<std::tuple<Config::HeroAttackControlType, Arm>> {
 protected:
     Arsenal() {
-        world.Types().Add<Hitbox>();
         world.Project<Services::GameConfigService>().EditGeneralConfig().AttackControlType = std::get<0>(GetParam());
         world.SelectHero(arm.hero);
         world.ArmWith(arm.weapon);
@@ -81,21 +61,6 @@ protected:
     Scope& SceneScope() { return world.SceneRoot().NearestScope(); }
     Object& HeroObject() { return *SceneScope().Get<PlayerHeroSpawner>().Hero(); }
     UnitMessenger& HeroBus() { return HeroObject().NearestScope().Get<UnitMessenger>(); }
-
-    /// A walker that has appeared straight ahead of the hero.
-    Testing::TestUnit& Walker(float distance) {
-        const Vec3 place(0, 0, distance);
-        Object& body = world.SpawnJson(R"({"layer": "Enemy", "components": {
-            "TestUnitInstaller": {"health": 1000000}, "Hitbox": {},
-            "CapsuleCollider": {"radius": 0.45, "height": 2, "center": [0, 1, 0]}}})",
-                                       {.Position = place});
-        Testing::TestUnit& unit = body.NearestScope().Get<Testing::TestUnit>();
-        unit.Place = place;
-        auto& battle = SceneScope().Get<BattleMessenger>();
-        battle.RaiseEvent(EnemySpawnStartedEvent(&unit));
-        battle.RaiseEvent(EnemySpawnCompletedEvent(&unit));
-        return unit;
-    }
 
     /// Follows every shot launched until it has gone back.
     void Follow() {
@@ -187,7 +152,7 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
 
     const float range = record->MaxAttackRange;
     const float distance = range * 0.7f;
-    Testing::TestUnit& walker = Walker(distance);
+    Testing::TestUnit& walker = world.SpawnWalker(Vec3(0, 0, distance));
     const int clip = record->ClipSize;
     ASSERT_GT(clip, 1) << "every hero weapon reloads";
     const size_t wanted = static_cast<size_t>(clip + 2);
