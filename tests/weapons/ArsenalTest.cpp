@@ -5,10 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/hero/HeroMovement.h"
 #include "battle/hero/HeroUnit.h"
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 #include "support/game/BattleWorld.h"
@@ -41,6 +43,8 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Config::HeroAttackC
 struct Flight {
     Handle<ProjectileBase> shot;
     Vec3 start{0}, along{0}, end{0};
+    /// Where the muzzle was when the shot went back.
+    Vec3 muzzleAtEnd{0};
     float highest = 0, widest = 0, farthest = 0, last = 0;
     bool ended = false;
 };
@@ -70,6 +74,7 @@ protected:
             if (flight.ended || !shot) continue;
             if (!shot->IsFlying() || !shot->GetObject().IsActive()) {
                 flight.ended = true;
+                flight.muzzleAtEnd = muzzle->Position();
                 continue;
             }
             const Vec3 at = shot->GetObject().Position();
@@ -104,7 +109,20 @@ protected:
         }
     }
 
+    /// In the style that fires on the move, the hero runs from side to side by the keys as it fires.
+    void Strafe() {
+        if (std::get<0>(GetParam()) != Config::HeroAttackControlType::Brimwade) return;
+        Input& input = world.Get<Input>();
+        const bool right = static_cast<int>(world.Clock().Time() / StrafeSeconds) % 2 == 0;
+        input.ReleaseKey(right ? Key::A : Key::D);
+        input.PressKey(right ? Key::D : Key::A);
+        strafed = strafed || HeroObject().NearestScope().Get<IHeroMovement>().IsMoving().Value();
+    }
+    static constexpr float StrafeSeconds = 0.4f;
+
     Arm arm = std::get<1>(GetParam());
+    Object* muzzle = nullptr;
+    bool strafed = false;
     std::map<const SoundClip*, std::string> ownSounds;
     bool heardShot = false, heardReload = false;
     Testing::BattleWorld world;
@@ -124,11 +142,14 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
         world.RunUntil([&] { return HeroObject().FindBelow<::Game::Weapons::RangedWeaponView>() != nullptr; }, 1))
         << "the weapon's view is put into the hero's hands";
     auto& view = *HeroObject().FindBelow<::Game::Weapons::RangedWeaponView>();
-    Object* muzzle = view.GetObject().FindNamed("Muzzle");
+    muzzle = view.GetObject().FindNamed("Muzzle");
     ASSERT_NE(muzzle, nullptr);
     const IUnitWeaponModel& weapon = *HeroObject().NearestScope().Get<IPlayerHero>().CurrentWeapon().Value();
     ASSERT_EQ(weapon.Id(), record->Id);
 
+    const float range = record->MaxAttackRange;
+    const float distance = range * 0.7f;
+    const Vec3 walkerAt(0, 0, distance);
     Subscriptions heard;
     heard += weapon.AttackObservable().Subscribe([&](ShotKind kind) {
         kinds.push_back(kind);
@@ -136,28 +157,31 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
     });
     heard += HeroBus().Subscribe<WeaponReloadingEvent>(
         [&](const WeaponReloadingEvent& reload) { reloads.push_back(reload.ReloadingDelay); });
-    heard += view.GetObject()
-                 .NearestScope()
-                 .Get<Battle::Weapons::WeaponViewMessenger>()
-                 .Subscribe<Battle::Weapons::ProjectileLaunchedEvent>(
-                     [&](const Battle::Weapons::ProjectileLaunchedEvent& launched) {
-                         auto* shot = dynamic_cast<ProjectileBase*>(launched.Projectile);
-                         ASSERT_NE(shot, nullptr);
-                         const Vec3 forward = shot->GetObject().Forward();
-                         launchYaws.push_back(std::atan2(forward.x, forward.z) * Degrees);
-                         flights.push_back({.shot = shot,
-                                            .start = shot->GetObject().Position(),
-                                            .along = Normalized(Vec3(forward.x, 0, forward.z))});
-                     });
+    heard +=
+        view.GetObject()
+            .NearestScope()
+            .Get<Battle::Weapons::WeaponViewMessenger>()
+            .Subscribe<Battle::Weapons::ProjectileLaunchedEvent>(
+                [&](const Battle::Weapons::ProjectileLaunchedEvent& launched) {
+                    auto* shot = dynamic_cast<ProjectileBase*>(launched.Projectile);
+                    ASSERT_NE(shot, nullptr);
+                    const Vec3 forward = shot->GetObject().Forward();
+                    const Vec3 aim = walkerAt - shot->GetObject().Position();
+                    launchYaws.push_back(std::remainder(std::atan2(forward.x, forward.z) - std::atan2(aim.x, aim.z),
+                                                        2 * std::numbers::pi_v<float>) *
+                                         Degrees);
+                    flights.push_back({.shot = shot,
+                                       .start = shot->GetObject().Position(),
+                                       .along = Normalized(Vec3(forward.x, 0, forward.z))});
+                });
 
-    const float range = record->MaxAttackRange;
-    const float distance = range * 0.7f;
-    Testing::TestUnit& walker = world.SpawnWalker(Vec3(0, 0, distance));
+    Testing::TestUnit& walker = world.SpawnWalker(walkerAt);
     const int clip = record->ClipSize;
     ASSERT_GT(clip, 1) << "every hero weapon reloads";
     const size_t wanted = static_cast<size_t>(clip + 2);
     ASSERT_TRUE(world.RunUntil(
         [&] {
+            Strafe();
             Follow();
             return shotTimes.size() >= wanted;
         },
@@ -165,6 +189,9 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
         << "fires a clip, reloads and fires again; " << shotTimes.size() << " shots";
     // Out of the fight, the walker still stands where the last shots come down.
     SceneScope().Get<BattleMessenger>().RaiseEvent(EnemyDestroyedEvent(&walker));
+    world.Get<Input>().CancelAll();
+    EXPECT_EQ(strafed, std::get<0>(GetParam()) == Config::HeroAttackControlType::Brimwade)
+        << "the style that fires on the move fired while running";
     for (int frame = 0; frame < 200; ++frame) {
         world.RunFrames(1);
         Follow();
@@ -210,7 +237,8 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
                 EXPECT_NEAR(launchYaws[first + pellet] - launchYaws[first + pellet - 1], dispersion / (bullets - 1),
                             0.05f);
             }
-            EXPECT_NEAR(launchYaws[first + bullets / 2], 0, 1.5f) << "the fan is centred on the walker";
+            // A running hero's facing may trail its aim by a few degrees.
+            EXPECT_NEAR(launchYaws[first + bullets / 2], 0, 4) << "the fan is centred on the walker";
         }
     } else {
         ASSERT_EQ(bullets, 1);
@@ -250,7 +278,7 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
                 break;
             case Path::Return:
                 EXPECT_GT(flight.farthest, 0.9f * range) << "cuts through to the end of its reach";
-                EXPECT_LT(flight.last, 1.2f) << "and flies home";
+                EXPECT_LT(Distance(flight.end, flight.muzzleAtEnd), 1.2f) << "and flies home to the muzzle";
                 break;
         }
     }
