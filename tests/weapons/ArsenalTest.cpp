@@ -291,6 +291,25 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
     }
 }
 
+TEST(ShippedArms, EveryHeroAndWeaponRecordNamesATemplateThatExists) {
+    Testing::BattleWorld world;
+    const Config::GameConfig& config = world.Project<Services::GameConfigService>().Config();
+    for (const Config::HeroConfig& hero : config.HeroConfigs) {
+        EXPECT_TRUE(world.HasTemplate(hero.VisualAddress)) << hero.Id << ": " << hero.VisualAddress;
+    }
+    int views = 0;
+    for (const Config::WeaponConfig& weapon : config.WeaponConfigs) {
+        if (!weapon.ProjectileId.empty()) {
+            EXPECT_TRUE(world.HasTemplate("weapons/" + weapon.ProjectileId))
+                << weapon.Id << ": " << weapon.ProjectileId;
+        }
+        if (weapon.VisualAddress.empty()) continue;
+        ++views;
+        EXPECT_TRUE(world.HasTemplate(weapon.VisualAddress)) << weapon.Id << ": " << weapon.VisualAddress;
+    }
+    EXPECT_GE(views, 6 * 16) << "every level of the six weapons has its view";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ShippedWeapons, Arsenal,
     testing::Combine(testing::Values(Config::HeroAttackControlType::Quorvel, Config::HeroAttackControlType::Brimwade),
