@@ -2,6 +2,7 @@
 
 #include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -23,6 +24,7 @@ void AddGameTypes(TypeTable& types) {
     AddUnitTypes(types);
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
+    Enemies::AddEnemyTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller, BattleSceneInstaller>();
 }
