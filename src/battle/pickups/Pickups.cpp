@@ -81,8 +81,16 @@ void Coin::SetGoldAmount(int goldAmount) {
     if (goldAmount != 0) _goldAmount = goldAmount;
 }
 
+void Coin::Spray() {
+    if (_sprayRadius <= 0) return;
+    const Vec2 offset = Random().InsideUnitCircle() * _sprayRadius;
+    const Vec3 spot = Root().Position() + Vec3(offset.x, 0, offset.y);
+    _spray = MoveToWorld(Root(), spot, SprayTime, Ease::OutQuad).Play(*this);
+}
+
 bool Coin::TryToCollect(PlayerHeroMono& hero) {
     if (SelfCollider()) SelfCollider()->SetEnabled(false);
+    _spray = {};
     Handle<PlayerHeroMono> collector(&hero);
     // Played by the coin itself, so that the flight ends with it, whenever it goes.
     Own(MoveToWorld(Root(), hero.Position(), FlightTime, Ease::InCubic)
@@ -203,6 +211,7 @@ Coin* CoinFactory::Create(std::optional<Vec3> position, int goldAmount) {
     }
     coin->Init(position);
     coin->SetGoldAmount(goldAmount);
+    coin->Spray();
     return coin;
 }
 
