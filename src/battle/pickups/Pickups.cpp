@@ -116,7 +116,7 @@ bool GateKey::TryToCollect(PlayerHeroMono& hero) {
 
 bool MedKit::TryToCollect(PlayerHeroMono& hero) {
     IPlayerHero& owner = *hero.Owner();
-    if (owner.Health().Value() == owner.MaxHealth().Value()) return false;
+    if (!owner.IsAlive().Value() || owner.Health().Value() == owner.MaxHealth().Value()) return false;
     owner.Heal(_healthToRestoreNormalized);
     PlayPickupSound(hero);
     Finish();
