@@ -1,5 +1,7 @@
 #include "app/BattleSceneInstaller.h"
 
+#include "battle/abilities/AirStrike.h"
+#include "battle/abilities/HeroAbilities.h"
 #include "battle/analytics/BattleAnalytics.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/danger/UnitsDangerController.h"
@@ -62,13 +64,16 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
         Log::Error("The battle starts without a selected hero");
     }
     scope.Add<PlayerHeroSpawner>(*_heroSpawnPoint).Eager();
-    scope.Add<Services::BattleRules::AirStrikeBattleRule>().Eager();
 
+    scope.Add<Services::BattleRules::AirStrikeBattleRule>().Eager();
+    scope.Add<Services::BattleRules::AirStrikeAbilityBattleRule>().Eager();
     scope.Add<Battle::Rules::AdsHealBattleRule>().Eager();
     scope.Add<Battle::Rules::RewardsCollectBattleRule>().Eager();
     scope.Add<Battle::Rules::ShowHintOnZoneDeactivatedBattleRule>().Eager();
     scope.Add<Battle::Rules::ShowPauseMenuBattleRule>().Eager();
     scope.Add<Battle::Rules::HeroReviveRule>().Eager();
+    scope.Add<HeroAbilities::HeroAbilitiesSystem>().Eager();
+    scope.Add<HeroAbilities::HeroAbilityFactory>();
 
     InstallCameraControllers(scope);
     Analytics::BattleAnalyticsEventSystemInstaller::Install(scope);
@@ -81,6 +86,7 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<::Game::Weapons::SplashPools>(world, &splashes);
     scope.Keep<Services::BattleRules::SplashPoolCollection>(world, &splashes);
     scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
+    scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
 }

@@ -1,5 +1,6 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/abilities/AirStrike.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
@@ -20,6 +21,7 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::AdsHealTrigger>();
     types.Add<Zones::ZoneController>();
     types.Add<Zones::ZoneGateController>();
+    types.Add<ViewComponents::VfxLogic::AirStrikeCannonVfx>();
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
     AddPickupTypes(types);

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "ui/battle/HeroDisplays.h"
+#include "ui/battle/UiInstaller.h"
 #include "ui/battle/WeaponDisplays.h"
 
 namespace Game {
@@ -176,7 +177,7 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 
 void AddBattleUiTypes(TypeTable& types) {
     types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay,
-              HeroUiInstaller>();
+              HeroUiInstaller, UiInstaller>();
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/abilities/HeroAbilities.h"
 #include "frame/touch/TouchUI2DRaycaster.h"
 #include "platform/scene/Installer.h"
 #include "units/contracts/UnitContracts.h"
@@ -101,6 +102,8 @@ public:
         scope.Add<TouchUI2DRaycaster>();
         scope.Add<Game::BattleMessenger>();
         scope.Add<Game::BattleUnits>();
+        scope.Add<Game::HeroAbilities::HeroAbilitiesSystem>();
+        scope.Add<Game::HeroAbilities::HeroAbilityFactory>();
     }
     FIELDS(OverlayInstaller, (Installer));
 };
