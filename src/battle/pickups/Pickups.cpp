@@ -183,7 +183,7 @@ bool PowerUpCollectView::TryToCollect(PlayerHeroMono& hero) {
     auto shown = std::make_shared<ShownEffect>();
     auto finish = [shown] {
         shown->Finished = true;
-        if (auto* effect = shown->Effect.Get()) effect->StopGently(0.5f);
+        if (auto* effect = shown->Effect.Get()) effect->StopGently(EffectFadeTime);
         shown->Effect = {};
     };
     if (!hero.ApplyPowerUp(_powerUpType, _powerUpId, finish)) return false;

@@ -136,6 +136,8 @@ public:
     static constexpr float FloatHeight = 1.4f;
     static constexpr float FloatTime = 1.4f;
     static constexpr float ShadowScale = 1.6f;
+    /// How long the lasting effect on the hero takes to fade once its power-up has ended.
+    static constexpr float EffectFadeTime = 0.5f;
 
     void SetPowerUpId(std::string id) { _powerUpId = std::move(id); }
     const std::string& PowerUpId() const { return _powerUpId; }
