@@ -3,13 +3,14 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyInstaller.h"
 #include "enemies/EnemyPool.h"
+#include "enemies/PyroExplosion.h"
 #include "platform/assets/TypeTable.h"
 
 namespace Game::Enemies {
 
 void AddEnemyTypes(TypeTable& types) {
-    types.Add<Installers::EnemyInstaller, EnemyMono, EnemyPoolWorker, IdleAnimationCatcher,
-              Installers::EnemyPoolWarmer>();
+    types.Add<Installers::EnemyInstaller, EnemyMono, EnemyPoolWorker, IdleAnimationCatcher, Installers::EnemyPoolWarmer,
+              PyroExplosionDisplay>();
 }
 
 }  // namespace Game::Enemies

@@ -1,11 +1,15 @@
 // Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
-// ground, one raking at the hero, one fallen in its goo, and behind them a gunner and the officer firing.
+// ground, one raking at the hero, one fallen in its goo, and behind them a gunner and the officer firing. Then a pyro
+// spraying its flame at the hero, and a fallen pyro ringed by its coming blast.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/hero/MoveInput.h"
+#include "battle/registries/EnemyKillRegistryService.h"
+#include "battle/registries/ZoneService.h"
 #include "enemies/EnemyPool.h"
+#include "enemies/ai/ShelterPoints.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
@@ -39,6 +43,12 @@ public:
     void InstallBindings(Scope& scope) override {
         scope.Add<Game::BattleMessenger>();
         scope.Add<Game::BattleUnits>();
+        // What the enemies' decisions look up, although they rest for the picture.
+        scope.Add<Game::Services::EnemyKillRegistryService>();
+        scope.Add<Game::Services::ZoneService>();
+        scope.Add<Game::Services::ShelterPointService>();
+        const auto& config = scope.Get<Game::Services::GameConfigService>().Config();
+        scope.Share(config.GeneralConfig);
         scope.Add<Game::Sound::SfxManager>();
         scope.Add<Common::Vfx::VfxManager>();
         scope.Add<RestingStick>().As<Game::IMoveJoystick>();
@@ -50,7 +60,7 @@ public:
 };
 
 /// A spawn of the zombie on the place of a figure of the street, facing the hero.
-Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind = "Zombie") {
+Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind) {
     Object& figure = *world.SceneRoot().FindNamed(figureName);
     const Vec3 place = figure.Position();
     figure.Destroy();
@@ -65,51 +75,68 @@ Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figure
     return zombie.GetObject();
 }
 
-const Stop zombies("battle_zombies", [](Studio& studio) {
-    Testing::TestWorld& world = studio.NewWorld();
-    world.Types().Add<EnemyStageInstaller>();
-    Game::Installers::ComposeProject(world, {});
-    Scope& project = world.ProjectScope();
-    project.Get<Game::PlayerProfileService>().SetPlayerDataLoaded();
-    project.Get<Game::Services::GameStateService>().SetCurrentGameState(
-        Game::Services::GameStateService::GameLoadingState::Playing);
-    auto& inventory = project.Get<Game::Services::CommonRules::AddDefaultInventoryItemsRule>();
-    Game::Services::HeroDataModel& selected = *project.Get<Game::Services::HeroService>().GetSelectedHero();
-    inventory.AssurePlayerHasDefaultWeaponForHero(selected);
-    inventory.AssureHeroHasAssignedWeapon(selected);
-    // Sturdy enough to stand for the picture while the hero shoots.
-    for (const char* kind : {"Zombie", "ZombieGunner", "ZombieOfficer"}) {
-        const_cast<Game::Config::CommonEnemySettings&>(
-            *project.Get<Game::Services::GameConfigService>().Config().GetElement<Game::Config::CommonEnemySettings>(
-                kind))
-            .Health = 100000;
+/// The street corner as a battle: the project composed and playing, the hero of the showcase a real one, and the
+/// battle's services for the enemies. Enemies of these kinds are sturdy enough to stand for the picture while the hero
+/// shoots.
+struct EnemyStage {
+    EnemyStage(Studio& studio, std::initializer_list<const char*> sturdyKinds) : world(studio.NewWorld()) {
+        world.Types().Add<EnemyStageInstaller>();
+        Game::Installers::ComposeProject(world, {});
+        Scope& project = world.ProjectScope();
+        project.Get<Game::PlayerProfileService>().SetPlayerDataLoaded();
+        project.Get<Game::Services::GameStateService>().SetCurrentGameState(
+            Game::Services::GameStateService::GameLoadingState::Playing);
+        auto& inventory = project.Get<Game::Services::CommonRules::AddDefaultInventoryItemsRule>();
+        Game::Services::HeroDataModel& selected = *project.Get<Game::Services::HeroService>().GetSelectedHero();
+        inventory.AssurePlayerHasDefaultWeaponForHero(selected);
+        inventory.AssureHeroHasAssignedWeapon(selected);
+        for (const char* kind : sturdyKinds) {
+            const_cast<Game::Config::CommonEnemySettings&>(*project.Get<Game::Services::GameConfigService>()
+                                                                .Config()
+                                                                .GetElement<Game::Config::CommonEnemySettings>(kind))
+                .Health = 100000;
+        }
+
+        world.LoadSceneNow("Showcase_Outskirts");
+        Object& stageObject = world.SpawnJson(R"({"components": {"EnemyStageInstaller": {}}})");
+        stage = &stageObject.NearestScope();
+        Object& figure = *world.SceneRoot().FindNamed("Hero");
+        const Vec3 heroPlace = figure.Position();
+        figure.Destroy();
+        world.Spawn("battle/HeroRanger", {.Parent = &stageObject, .Position = heroPlace, .Rotation = YawRotation(180)});
+        world.RunFrames(3);
+        hero = stage->Get<Game::BattleUnits>().PlayerHero().Value().Get();
+    }
+    Object& Raise(const std::string& figureName, const char* kind = "Zombie") {
+        return Tour::Raise(world, *stage, figureName, kind);
     }
 
-    world.LoadSceneNow("Showcase_Outskirts");
-    Object& stageObject = world.SpawnJson(R"({"components": {"EnemyStageInstaller": {}}})");
-    Scope& stage = stageObject.NearestScope();
-    Object& figure = *world.SceneRoot().FindNamed("Hero");
-    const Vec3 heroPlace = figure.Position();
-    figure.Destroy();
-    world.Spawn("battle/HeroRanger", {.Parent = &stageObject, .Position = heroPlace, .Rotation = YawRotation(180)});
-    world.RunFrames(3);
-    Game::IPlayerHero& hero = *stage.Get<Game::BattleUnits>().PlayerHero().Value();
+    Testing::TestWorld& world;
+    Scope* stage = nullptr;
+    Game::IPlayerHero* hero = nullptr;
+};
+
+const Stop zombies("battle_zombies", [](Studio& studio) {
+    EnemyStage corner(studio, {"Zombie", "ZombieGunner", "ZombieOfficer"});
+    Testing::TestWorld& world = corner.world;
+    Scope& stage = *corner.stage;
+    Game::IPlayerHero& hero = *corner.hero;
 
     std::vector<Object*> shooters{&Raise(world, stage, "Gunner", "ZombieGunner"),
                                   &Raise(world, stage, "Officer", "ZombieOfficer")};
-    Object& fallen = Raise(world, stage, "Fallen");
+    Object& fallen = Raise(world, stage, "Fallen", "Zombie");
     world.RunSeconds(1.5f);
     Game::DamageInfo blow;
     blow.Damage = 1000000;
     fallen.NearestScope().Get<Game::Enemies::EnemyFacadeValue>().Value()->TakeDamage(blow, Vec3(0), nullptr);
 
-    Object& swiper = Raise(world, stage, "Swiper");
+    Object& swiper = Raise(world, stage, "Swiper", "Zombie");
     world.RunSeconds(1.5f);
     auto& claws = *swiper.NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value();
     claws.Attack(&hero);
     claws.Attack(&hero);
 
-    Raise(world, stage, "Clawer");
+    Raise(world, stage, "Clawer", "Zombie");
     Subscription firing = world.GetScheduler().On(Phase::Tick).Subscribe([&] {
         for (Object* shooter : shooters) {
             if (auto* gun = shooter->NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value().Get()) {
@@ -119,6 +146,35 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     });
     world.RunSeconds(0.5f);
     studio.Shoot("battle_zombies");
+});
+
+/// A pyro's weapon, made to attack the hero.
+void Spray(Object& pyro, Game::IPlayerHero& hero) {
+    pyro.NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value()->Attack(&hero);
+}
+
+const Stop pyroSpraying("battle_pyro", [](Studio& studio) {
+    EnemyStage corner(studio, {"Pyro", "Zombie"});
+    // Within the flame's reach of the hero.
+    corner.world.SceneRoot().FindNamed("Swiper")->SetPosition(Vec3(0.6f, 0, 1.5f));
+    Object& pyro = corner.Raise("Swiper", "Pyro");
+    corner.Raise("Clawer");
+    corner.world.RunSeconds(1.6f);
+    Spray(pyro, *corner.hero);
+    corner.world.RunSeconds(0.9f);
+    studio.Shoot("battle_pyro");
+});
+
+const Stop pyroRing("battle_pyro_ring", [](Studio& studio) {
+    EnemyStage corner(studio, {"Zombie"});
+    Object& pyro = corner.Raise("Swiper", "Pyro");
+    corner.Raise("Clawer");
+    corner.world.RunSeconds(1.6f);
+    Game::DamageInfo blow;
+    blow.Damage = 1000000;
+    pyro.NearestScope().Get<Game::Enemies::EnemyFacadeValue>().Value()->TakeDamage(blow, Vec3(0), nullptr);
+    corner.world.RunSeconds(0.9f);
+    studio.Shoot("battle_pyro_ring");
 });
 
 }  // namespace

@@ -97,9 +97,6 @@ void SimpleSplashStrike::Hit() {
     }
 }
 
-namespace {
-
-/// Hurts every damageable of those layers within the sphere once, with no attacker.
 void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers, ::Game::Weapons::DamageInfo damage) {
     std::vector<Handle<IDamageable>> targets;
     for (Collider* collider : physics.OverlapSphere(center, radius, layers)) {
@@ -113,8 +110,6 @@ void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers,
         if (IDamageable* alive = target.Get()) alive->TakeDamage(damage, center, nullptr);
     }
 }
-
-}  // namespace
 
 void MeteorStrike::Construct(Physics& physics) {
     _physics = &physics;

@@ -33,6 +33,10 @@ public:
     virtual void Init(Vec3 center, float radius, float selfTimeout) = 0;
 };
 
+/// Hurts every damageable of those layers within the sphere once, however many of its colliders lie inside, with no
+/// attacker and from the centre.
+void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers, ::Game::Weapons::DamageInfo damage);
+
 /// One pool per template, for whoever strikes an area or marks where something lands.
 using SplashPoolCollection = ::Skaltools::Pools::AddressPoolCollection<ISplash>;
 using HitMarkerPoolCollection = ::Skaltools::Pools::AddressPoolCollection<IHitMarker>;
