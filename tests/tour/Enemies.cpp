@@ -1,6 +1,6 @@
 // Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
 // ground, one raking at the hero, one fallen in its goo, and behind them a gunner and the officer firing. Then a pyro
-// spraying its flame at the hero, and a fallen pyro ringed by its coming blast.
+// spraying its flame at the hero, a fallen pyro ringed by its coming blast, and the blast.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
@@ -165,7 +165,8 @@ const Stop pyroSpraying("battle_pyro", [](Studio& studio) {
     studio.Shoot("battle_pyro");
 });
 
-const Stop pyroRing("battle_pyro_ring", [](Studio& studio) {
+/// A pyro killed on the corner, and the picture taken that long after its death.
+void PyroDeath(Studio& studio, const std::string& name, float secondsAfter) {
     EnemyStage corner(studio, {"Zombie"});
     Object& pyro = corner.Raise("Swiper", "Pyro");
     corner.Raise("Clawer");
@@ -173,9 +174,12 @@ const Stop pyroRing("battle_pyro_ring", [](Studio& studio) {
     Game::DamageInfo blow;
     blow.Damage = 1000000;
     pyro.NearestScope().Get<Game::Enemies::EnemyFacadeValue>().Value()->TakeDamage(blow, Vec3(0), nullptr);
-    corner.world.RunSeconds(0.9f);
-    studio.Shoot("battle_pyro_ring");
-});
+    corner.world.RunSeconds(secondsAfter);
+    studio.Shoot(name);
+}
+
+const Stop pyroRing("battle_pyro_ring", [](Studio& studio) { PyroDeath(studio, "battle_pyro_ring", 0.9f); });
+const Stop pyroBlast("battle_pyro_blast", [](Studio& studio) { PyroDeath(studio, "battle_pyro_blast", 1.75f); });
 
 }  // namespace
 }  // namespace Tour
