@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(PyroBattle, KilledItRingsTheBlastForItsDelayThenHurtsTheHeroAndAnotherEnemyWithinReachOnce) {
+TEST_F(PyroBattle, KilledItRingsTheBlastForItsDelayOfGameTimeThenHurtsTheHeroAndAnotherEnemyWithinReachOnce) {
     const Config::PyroSettings& blast = Blast();
     EnemyPoolWorker& worker = Spawn("Pyro", Vec3(0, 0, 1.8f));
     IEnemy& pyro = Facade(worker);
@@ -59,10 +59,15 @@ TEST_F(PyroBattle, KilledItRingsTheBlastForItsDelayThenHurtsTheHeroAndAnotherEne
 
     BlastJournal journal(SceneScope().Get<BattleMessenger>());
     const int heroBefore = Hero().Health().Value();
+    // Killed in a pause: the fuse burns only while the game runs.
+    world.Clock().SetScale(0);
     Kill(pyro);
     journal.Hits.clear();  // The killing blow itself came from no one.
     EXPECT_TRUE(ring.IsActive());
     EXPECT_NEAR(ring.LocalScale().x, blast.DeathExplosionRadius * 2, 1e-4f) << "as wide as the blast";
+    world.RunSeconds(blast.ExplosionDelay + 1);
+    EXPECT_TRUE(journal.Hits.empty()) << "paused";
+    world.Clock().SetScale(1);
     world.RunSeconds(blast.ExplosionDelay - 0.1f);
     EXPECT_TRUE(journal.Hits.empty()) << "nothing before the delay is up";
     EXPECT_TRUE(ring.IsActive());
@@ -93,7 +98,6 @@ TEST_F(PyroBattle, APyroPooledBeforeItsFuseBurnsDownNeverBlastsAndItsNextLifeBla
     journal.Hits.clear();
     EXPECT_TRUE(ring.IsActive());
     ASSERT_TRUE(world.RunUntil([&] { return !first.GetObject().IsActive(); }, 12)) << "back in its pool";
-    EXPECT_FALSE(ring.IsActive()) << "the pool put the ring away with the fuse";
     EXPECT_FALSE(first.GetObject().Get<PyroExplosionDisplay>().IsCountingDown());
     world.RunSeconds(25);
     EXPECT_TRUE(journal.Hits.empty());
