@@ -35,8 +35,7 @@ float glint(vec3 n, vec3 toEye) {
 
 const std::string Shading = R"(
 uniform sampler2D bakedMap, movingMap;
-uniform vec4 bakedPlacing, movingPlacing, vignette;
-uniform vec2 pixel;
+uniform vec4 bakedPlacing, movingPlacing;
 uniform float grounded;
 out vec4 result;
 vec3 shaded(vec3 ambient, vec3 direct, vec3 point, float grain, float glow) {
@@ -45,10 +44,7 @@ vec3 shaded(vec3 ambient, vec3 direct, vec3 point, float grain, float glow) {
     float low = clamp(1.15 - point.z * 1.9, 0.0, 1.0) * grounded * (1.0 - glow);
     float shade = max(baked.r * clamp((baked.g * 8.0 - point.z) * 5.0 - 0.5, 0.0, 1.0), moving * low);
     vec3 lit = (ambient + direct * (1.0 - shade)) * (1.0 - (baked.b * 0.42 + moving * 0.1) * low);
-    lit *= 1.0 + (baked.a - 0.5) * grain;
-    vec2 edge = gl_FragCoord.xy * pixel - 1.0;
-    edge *= edge;
-    return mix(lit, vignette.rgb, (edge.x * 0.35 + edge.y * 0.65) * vignette.a);
+    return lit * (1.0 + (baked.a - 0.5) * grain);
 }
 )";
 
@@ -138,10 +134,10 @@ void ShotPainter::Paint(const Shot& shot, const Gl::Target& target) {
     Gl::Clear(shot.Background);
 
     Gl::SetState(Gl::Blend::Off, Gl::Depth::TestAndWrite, true);
-    UseLighting(_figureLighting, shot, target.Size());
+    UseLighting(_figureLighting, shot);
     DrawMoving(shot, false);
     if (shot.InWorld) {
-        UseLighting(_sceneryLighting, shot, target.Size());
+        UseLighting(_sceneryLighting, shot);
         _scenery.Draw(shot.From);
     }
 
@@ -162,7 +158,7 @@ void ShotPainter::PaintBlended(const Shot& shot, Gl::Depth depth) {
     _blendedGeometry.Draw();
 }
 
-void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot, glm::ivec2 size) const {
+void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot) const {
     const Light& light = shot.Lighting;
     program.Use();
     program.Set("worldToClip", shot.From.WorldToClip());
@@ -173,9 +169,7 @@ void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot, glm:
     program.Set("sky", light.Sky);
     program.Set("bounce", light.Bounce);
     program.Set("rim", light.Rim);
-    program.Set("vignette", shot.InWorld ? light.Vignette : glm::vec4(0));
     program.Set("grounded", shot.InWorld ? 1.0f : 0.0f);
-    program.Set("pixel", 2.0f / glm::vec2(size));
     _shadows.Supply(program, shot);
 }
 

@@ -21,7 +21,7 @@ public:
     void PaintBlended(const Shot& shot, Gl::Depth depth);
 
 private:
-    void UseLighting(const Gl::Program& program, const Shot& shot, glm::ivec2 size) const;
+    void UseLighting(const Gl::Program& program, const Shot& shot) const;
     void DrawMoving(const Shot& shot, bool translucent);
 
     Gl::Program _sceneryLighting;
