@@ -1,5 +1,5 @@
-// Zombies on the street corner, taken from the battle's pool as a spawner takes them: one clawing its way out of the
-// ground, one raking at the hero, one fallen in its goo.
+// Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
+// ground, one raking at the hero, one fallen in its goo, and behind them a gunner and the officer firing.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
@@ -13,6 +13,7 @@
 #include "meta/player/HeroService.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/rules/HeroItemRules.h"
+#include "platform/reactive/Scheduler.h"
 #include "platform/scene/Installer.h"
 #include "platform/scene/Object.h"
 #include "units/registry/BattleUnits.h"
@@ -49,12 +50,12 @@ public:
 };
 
 /// A spawn of the zombie on the place of a figure of the street, facing the hero.
-Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName) {
+Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind = "Zombie") {
     Object& figure = *world.SceneRoot().FindNamed(figureName);
     const Vec3 place = figure.Position();
     figure.Destroy();
     const auto& config = world.ProjectScope().Get<Game::Services::GameConfigService>().Config();
-    const auto& record = *config.GetElement<Game::Config::SpawnEnemyConfig>("Zombie");
+    const auto& record = *config.GetElement<Game::Config::SpawnEnemyConfig>(kind);
     auto& pool = stage.Get<Game::Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 0);
     world.RunUntil([&] { return pool.IsReady(); }, 1);
     Game::Enemies::EnemyPoolWorker& zombie = *pool.GetObject();
@@ -77,10 +78,12 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     inventory.AssurePlayerHasDefaultWeaponForHero(selected);
     inventory.AssureHeroHasAssignedWeapon(selected);
     // Sturdy enough to stand for the picture while the hero shoots.
-    const_cast<Game::Config::CommonEnemySettings&>(
-        *project.Get<Game::Services::GameConfigService>().Config().GetElement<Game::Config::CommonEnemySettings>(
-            "Zombie"))
-        .Health = 100000;
+    for (const char* kind : {"Zombie", "ZombieGunner", "ZombieOfficer"}) {
+        const_cast<Game::Config::CommonEnemySettings&>(
+            *project.Get<Game::Services::GameConfigService>().Config().GetElement<Game::Config::CommonEnemySettings>(
+                kind))
+            .Health = 100000;
+    }
 
     world.LoadSceneNow("Showcase_Outskirts");
     Object& stageObject = world.SpawnJson(R"({"components": {"EnemyStageInstaller": {}}})");
@@ -92,6 +95,8 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     world.RunFrames(3);
     Game::IPlayerHero& hero = *stage.Get<Game::BattleUnits>().PlayerHero().Value();
 
+    std::vector<Object*> shooters{&Raise(world, stage, "Gunner", "ZombieGunner"),
+                                  &Raise(world, stage, "Officer", "ZombieOfficer")};
     Object& fallen = Raise(world, stage, "Fallen");
     world.RunSeconds(1.5f);
     Game::DamageInfo blow;
@@ -105,6 +110,13 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     claws.Attack(&hero);
 
     Raise(world, stage, "Clawer");
+    Subscription firing = world.GetScheduler().On(Phase::Tick).Subscribe([&] {
+        for (Object* shooter : shooters) {
+            if (auto* gun = shooter->NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value().Get()) {
+                gun->Attack(&hero);
+            }
+        }
+    });
     world.RunSeconds(0.5f);
     studio.Shoot("battle_zombies");
 });
