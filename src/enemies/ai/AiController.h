@@ -7,7 +7,6 @@
 #include "enemies/ai/AiBases.h"
 #include "enemies/ai/AiMemory.h"
 #include "enemies/ai/EnemyTargetSelector.h"
-#include "enemies/ai/VisibilityChecker.h"
 #include "frame/messages/Messengers.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Component.h"
@@ -15,6 +14,7 @@
 #include "records/GeneralConfig.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/movers/IUnitMover.h"
+#include "units/sight/VisibilityChecker.h"
 
 namespace Platform {
 class Animator;

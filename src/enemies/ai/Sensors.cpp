@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "battle/registries/ZoneService.h"
-#include "enemies/ai/VisibilityChecker.h"
 #include "platform/scene/Object.h"
 #include "units/contracts/UnitEvents.h"
+#include "units/sight/VisibilityChecker.h"
 #include "weapons/model/WeaponParameters.h"
 
 namespace Game::AiResearch::Sensors {
