@@ -7,12 +7,13 @@ namespace {
 
 using Shooters = EnemyBattle;
 
-TEST_F(Shooters, GunnersAndOfficersHitTheHeroFromAfarPyrosBurnItUpCloseAndAllFallToItsShots) {
+TEST_F(Shooters, GunnersOfficersAndScoutsHitTheHeroFromAfarPyrosBurnItUpCloseAndAllFallToItsShots) {
     struct Case {
         const char* kind;
         float distance;
     };
-    for (const auto& [kind, distance] : {Case{"ZombieGunner", 5.5f}, Case{"ZombieOfficer", 5.5f}, Case{"Pyro", 2.2f}}) {
+    for (const auto& [kind, distance] :
+         {Case{"ZombieGunner", 5.5f}, Case{"ZombieOfficer", 5.5f}, Case{"Pyro", 2.2f}, Case{"Scout", 8}}) {
         SCOPED_TRACE(kind);
         const auto& record = *Configuration().GetElement<Config::SpawnEnemyConfig>(kind);
         const auto& gun = *Configuration().GetElement<Config::WeaponConfig>(record.WeaponIds.at(0));

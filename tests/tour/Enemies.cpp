@@ -1,6 +1,6 @@
 // Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
-// ground, one raking at the hero, one fallen in its goo, a pyro spraying flame, and behind them a gunner and the
-// officer firing.
+// ground, one raking at the hero, one fallen in its goo, a pyro spraying flame, and behind them a gunner, the officer
+// and a scout firing.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
@@ -89,7 +89,7 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     inventory.AssurePlayerHasDefaultWeaponForHero(selected);
     inventory.AssureHeroHasAssignedWeapon(selected);
     // Sturdy enough to stand for the picture while the hero shoots.
-    for (const char* kind : {"Zombie", "ZombieGunner", "ZombieOfficer", "Pyro"}) {
+    for (const char* kind : {"Zombie", "ZombieGunner", "ZombieOfficer", "Pyro", "Scout"}) {
         const_cast<Game::Config::CommonEnemySettings&>(
             *project.Get<Game::Services::GameConfigService>().Config().GetElement<Game::Config::CommonEnemySettings>(
                 kind))
@@ -108,7 +108,8 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
 
     std::vector<Object*> shooters{&Raise(world, stage, "Gunner", "ZombieGunner"),
                                   &Raise(world, stage, "Officer", "ZombieOfficer"),
-                                  &RaiseAt(world, stage, heroPlace + Vec3(-1.6f, 0, 2.4f), "Pyro")};
+                                  &RaiseAt(world, stage, heroPlace + Vec3(-1.6f, 0, 2.4f), "Pyro"),
+                                  &RaiseAt(world, stage, heroPlace + Vec3(2.4f, 0, 11), "Scout")};
     Object& fallen = Raise(world, stage, "Fallen");
     world.RunSeconds(1.5f);
     Game::DamageInfo blow;
