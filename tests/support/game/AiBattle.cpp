@@ -167,7 +167,8 @@ Enemies::EnemyPoolWorker& AiBattle::SpawnShipped(const std::string& recordId, Ve
     return *worker;
 }
 
-std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::string& weaponId, float sightDistance) {
+std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::string& weaponId, float sightDistance,
+                                                                  const Config::SpecialEnemySettings* special) {
     Config::CommonEnemySettings common;
     common.Id = "Walker";
     common.Health = 100;
@@ -179,7 +180,7 @@ std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::str
     Config::SpawnEnemyConfig enemy;
     enemy.Id = "Walker";
     enemy.WeaponIds = {weaponId};
-    return std::make_shared<const Settings::EnemySettings>(common, enemy, Config::EnemySpawnDataInjected{}, nullptr);
+    return std::make_shared<const Settings::EnemySettings>(common, enemy, Config::EnemySpawnDataInjected{}, special);
 }
 
 }  // namespace Testing

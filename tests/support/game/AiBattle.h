@@ -49,9 +49,10 @@ public:
     void Release(Platform::Object& enemy);
     /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
     Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
-    /// Settings of an enemy kind made here, armed with this weapon.
-    static std::shared_ptr<const Game::Settings::EnemySettings> Settings(const std::string& weaponId,
-                                                                         float sightDistance = 9);
+    /// Settings of an enemy kind made here, armed with this weapon. The special settings are not copied.
+    static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
+        const std::string& weaponId, float sightDistance = 9,
+        const Game::Config::SpecialEnemySettings* special = nullptr);
 
     Game::IPlayerHero* Hero = nullptr;
 };
