@@ -97,9 +97,9 @@ void AiTestEnemyInstaller::InstallBindings(Scope& scope) {
     scope.Add<AiTestEnemy>();
 }
 
-AiBattle::AiBattle() {
+AiBattle::AiBattle(std::string_view scenery) {
     Types().Add<AiTestEnemyInstaller>();
-    LoadSceneJson(R"({
+    LoadSceneJson(std::string(R"({
         "components": {
           "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                    "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay", "enemyPoolPrewarmPoint": "Enemies"},
@@ -112,7 +112,8 @@ AiBattle::AiBattle() {
           {"name": "Spawn", "position": [0, 0, 0]},
           {"name": "Enemies", "position": [0, -50, 0]},
           {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
-           "components": {"BoxCollider": {"size": [60, 1, 60]}}}]})");
+           "components": {"BoxCollider": {"size": [60, 1, 60]}}})") +
+                  (scenery.empty() ? "" : ",") + std::string(scenery) + "]}");
     Hero = WaitForHero();
 }
 

@@ -38,7 +38,8 @@ private:
 /// A battle on open ground with the hero at the origin, into which enemies with a decision graph are spawned.
 class AiBattle : public BattleWorld {
 public:
-    AiBattle();
+    /// `scenery`: more of the scene's top objects, as JSON list items, to be baked into its ground.
+    explicit AiBattle(std::string_view scenery = "");
     /// An enemy object whose decisions follow the graph; it is not yet alive.
     Platform::Object& SpawnEnemy(std::string_view graph, Platform::Vec3 place);
     /// One life of the enemy, as the spawners start it: settings, facade, then, unless told otherwise, the
