@@ -83,5 +83,44 @@ TEST(SpecialKinds, AScoutShootsFromAfarRunsWhenHitWaitsAndComesBack) {
     EXPECT_TRUE(battle.RunUntil([&] { return State(object) == "attack"; }, 10)) << "and comes back to shoot";
 }
 
+TEST(SpecialKinds, TheWormFiresBurrowsOutOfReachWhileTheGroundQuakesAndSurfacesNearTheHero) {
+    AiBattle battle;
+    ASSERT_NE(battle.Hero, nullptr);
+    Config::WormBossSettings worm;
+    worm.EarthQuakeHidingTime = 1.5f;
+    Object& object = battle.SpawnEnemy("WormBoss", Vec3(8, 0, 6));
+    IEnemy& enemy = battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 20, &worm));
+    int quakes = 0;
+    Subscription heard =
+        object.NearestScope().Get<UnitMessenger>().Subscribe<BattleUnit::EarthquakeStartEvent>([&] { ++quakes; });
+    const Vec3 start = enemy.Position();
+
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "underground"; }, 10)) << State(object);
+    EXPECT_EQ(quakes, 1);
+    EXPECT_FALSE(enemy.IsShown());
+    EXPECT_FALSE(enemy.CanBeTarget()) << "out of reach below the ground";
+    battle.RunSeconds(1.2f);
+    EXPECT_EQ(State(object), "underground") << "for as long as it hides";
+
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "attack"; }, 2)) << State(object);
+    EXPECT_TRUE(enemy.IsShown());
+    EXPECT_TRUE(enemy.CanBeTarget());
+    EXPECT_GT(Distance(enemy.Position(), start), 0.5f) << "surfaced elsewhere";
+    EXPECT_LT(Distance(enemy.Position(), battle.Hero->Position()), 8.5f) << "within its reach of the hero";
+}
+
+TEST(SpecialKinds, KindsSpawnedWithoutTheirSpecialSettingsBindNothingOfThemAndSaySoWhenAsked) {
+    for (const char* graph : {"WormBoss", "Ram", "Scout"}) {
+        SCOPED_TRACE(graph);
+        AiBattle battle;
+        Object& object = battle.SpawnEnemy(graph, Vec3(0, 0, 6));
+        IEnemy& enemy = battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 20));
+        battle.RunSeconds(4);
+        enemy.TakeDamage({.Damage = 5}, Vec3(0), nullptr);
+        battle.RunSeconds(4);
+        EXPECT_THAT(battle.Logs.TakeProblems(), testing::Contains(testing::HasSubstr("is not bound with any action")));
+    }
+}
+
 }  // namespace
 }  // namespace Game::AiResearch
