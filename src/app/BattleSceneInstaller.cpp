@@ -15,6 +15,7 @@
 #include "battle/rules/BattleSessionRules.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/ai/ShelterPoints.h"
+#include "enemies/spawning/SpawnService.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -45,8 +46,9 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Add<BattleUnits>().Eager();
     scope.Add<UnitsDangerController>().Eager();
     scope.Add<Services::ZoneService>().Eager();
-    scope.Add<Services::EnemyKillRegistryService>().Eager();
     scope.Add<Services::ShelterPointService>().Eager();
+    scope.Add<Services::EnemyKillRegistryService>().Eager();
+    scope.Add<Services::SpawnService>().Eager();
     scope.Add<Services::MarkSelectedTargetsService>().Eager();
 
     const GameConfig& config = _gameConfigService->Config();

@@ -4,6 +4,7 @@
 #include "battle/BattleTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "enemies/ai/AiTypes.h"
+#include "enemies/spawning/SpawningTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -27,6 +28,7 @@ void AddGameTypes(TypeTable& types) {
     Battle::AddBattleTypes(types);
     Enemies::AddEnemyTypes(types);
     AiResearch::AddAiTypes(types);
+    EnemySpawn::AddSpawningTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller, BattleSceneInstaller>();
 }
