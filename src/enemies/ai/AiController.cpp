@@ -64,7 +64,7 @@ void AiController::Construct(Services::ZoneService& zoneService, const Config::G
     _random = &random;
     _navigation = &navigation;
     _battleUnits = &battleUnits;
-    _visibility = std::make_unique<VisibilityChecker>(physics, navigation, constants.DefaultLayerMask());
+    _visibility = std::make_unique<SightLines>(SightLines{physics, navigation, constants.DefaultLayerMask()});
 
     _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitInitializedEvent>([this] {
         if (_initialized) return;

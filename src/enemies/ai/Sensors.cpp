@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/registries/ZoneService.h"
-#include "enemies/ai/VisibilityChecker.h"
+#include "enemies/ai/SightLines.h"
 #include "platform/scene/Object.h"
 #include "units/contracts/UnitEvents.h"
 #include "weapons/model/WeaponParameters.h"
@@ -137,7 +137,7 @@ void TargetPointNavMeshReachableBoolSensor::Update() {
 }
 
 TargetPhysReachableBoolSensor::TargetPhysReachableBoolSensor(const TargetGetter& targetGetter, Object* shotPoint,
-                                                             const VisibilityChecker& visibility)
+                                                             const SightLines& visibility)
     : _shotPoint(shotPoint), _visibility(visibility) {
     _subscribes += targetGetter.Subscribe([this](const Handle<IBattleUnit>& target) { _target = target; });
 }
