@@ -5,7 +5,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Object.h"
 #include "support/game/AiBattle.h"
+#include "support/game/StandInHero.h"
 #include "units/contracts/UnitEvents.h"
+#include "weapons/model/WeaponParameters.h"
 
 namespace Game::AiResearch {
 namespace {
@@ -81,6 +83,29 @@ TEST(SpecialKinds, AScoutShootsFromAfarRunsWhenHitWaitsAndComesBack) {
     battle.RunSeconds(1);
     EXPECT_EQ(State(object), "hide") << "waits";
     EXPECT_TRUE(battle.RunUntil([&] { return State(object) == "attack"; }, 10)) << "and comes back to shoot";
+}
+
+TEST(SpecialKinds, AScoutHitWhileItTargetsAnUnarmedAllyFleesAsFarAsTheHerosWeaponReaches) {
+    AiBattle battle;
+    ASSERT_NE(battle.Hero, nullptr);
+    Testing::StandInHero shadow;  // A shadow ally carries no weapon of its own.
+    shadow.Place = Vec3(0, 0, 14);
+    battle.BattleBus().RaiseEvent(PlayerAllySpawnedEvent(&shadow));
+    Config::ScoutSettings scout;
+    scout.FlightDistanceRatio = 1;
+    scout.FlightSpeedRatio = 2;
+    scout.HideTime = 5;
+    Object& object = battle.SpawnEnemy("Scout", Vec3(0, 0, 17));
+    IEnemy& enemy = battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 12, &scout));
+    battle.RunFrames(2);
+    ASSERT_EQ(object.FindBelow<AiController>()->Target().Value().Get(), &shadow);
+    enemy.TakeDamage({.Damage = 5}, enemy.Position(), nullptr);
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "flee"; }, 1));
+    const std::optional<Vec3> point = object.FindBelow<AiController>()->Memory().MoveTarget.Value();
+    ASSERT_TRUE(point.has_value());
+    const float heroReach = battle.Hero->CurrentWeapon().Value()->Parameters().MaxAttackRange().Value();
+    EXPECT_NEAR(Distance(*point, shadow.Place), heroReach + 0.5f, 0.05f);
+    battle.Logs.TakeProblems();
 }
 
 TEST(SpecialKinds, TheWormFiresBurrowsOutOfReachWhileTheGroundQuakesAndSurfacesNearTheHero) {
