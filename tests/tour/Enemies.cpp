@@ -5,6 +5,8 @@
 #include "app/ProjectInstaller.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/hero/MoveInput.h"
+#include "battle/loot/DropController.h"
+#include "battle/pickups/Pickups.h"
 #include "enemies/EnemyPool.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/sound/SfxManager.h"
@@ -45,6 +47,9 @@ public:
         scope.Keep<Game::Weapons::ProjectilePools>(GetWorld(), &GetObject());
         scope.Keep<Game::Weapons::SplashPools>(GetWorld(), &GetObject());
         scope.Keep<Game::Enemies::EnemyPools>(GetWorld(), &GetObject());
+        scope.Keep<Game::Loot::CollectablePoolCollection>(GetWorld(), &GetObject());
+        scope.Add<Game::CoinFactory>(TemplateRef{"Coin"});
+        scope.Add<Game::GateKeyFactory>(TemplateRef{"GateKey"});
     }
     FIELDS(EnemyStageInstaller, (Installer));
 };
