@@ -2,7 +2,10 @@
 
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
+#include "frame/GameConstants.h"
 #include "frame/pools/BattleObjectInjector.h"
+#include "frame/state/SceneLoadService.h"
+#include "frame/time/TimeScaleService.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/HeroDisplays.h"
 #include "weapons/projectiles/Projectiles.h"
@@ -44,6 +47,49 @@ TEST(BattleScene, ShotUsersOfOneTemplateShareOnePoolUnderProjectiles) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->GetObject().Parent()->Name(), "Projectiles");
     EXPECT_EQ(shot->GetObject().Parent()->Parent(), &world.SceneRoot());
+}
+
+TEST(BattleScene, ThreeBattlesInARowLeaveTheProjectBusesAsTheyFoundThem) {
+    Testing::BattleWorld world;
+    auto subscribers = [&world] {
+        return world.Project<GameMessenger>().TotalSubscriberCount() +
+               world.Project<UiMessenger>().TotalSubscriberCount();
+    };
+    // Back to the menu the game's own way, which also ends a pause.
+    auto leave = [&world] {
+        bool loaded = false;
+        world.Project<SceneLoadService>().LoadScene(GameConstants::MenuSceneName, [&] { loaded = true; });
+        ASSERT_TRUE(world.RunUntil([&] { return loaded; }, 5));
+        world.RunFrames(2);
+    };
+    leave();
+    const int before = subscribers();
+    for (int battle = 0; battle < 3; ++battle) {
+        SCOPED_TRACE(battle);
+        world.LoadBattle(battle == 0);
+        IPlayerHero* hero = world.WaitForHero();
+        ASSERT_NE(hero, nullptr);
+        Testing::TestUnit& enemy = world.SpawnUnit(R"("health": 100000)");
+        enemy.Place = {0, 0, 7};
+        world.BattleBus().RaiseEvent(EnemySpawnStartedEvent(&enemy));
+        world.BattleBus().RaiseEvent(EnemySpawnCompletedEvent(&enemy));
+        // The first fights to the end of a clip; the second leaves with shots in the air; the third with the hero
+        // fallen and the revive offer open.
+        if (battle == 0) world.RunSeconds(4);
+        if (battle == 1) {
+            auto flying = [&world] {
+                int shots = 0;
+                for (auto* shot : world.SceneRoot().FindAllBelow<ProjectileBase>())
+                    shots += shot->GetObject().IsActive();
+                return shots;
+            };
+            EXPECT_TRUE(world.RunUntil([&] { return flying() > 0; }, 4));
+        }
+        if (battle == 2) hero->TakeDamage(DamageInfo{.Damage = 1'000'000}, Vec3(0), nullptr);
+        leave();
+        EXPECT_EQ(subscribers(), before);
+    }
+    EXPECT_FALSE(world.Project<TimeScaleService>().IsPaused()) << "a battle left during its revive offer";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/SceneInstallers.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -36,20 +37,10 @@ Stop::Stop(std::string name, std::function<void(Studio&)> take) {
 
 Studio::Studio(Window& /*window*/, std::filesystem::path folder) : _folder(std::move(folder)) {}
 
-Testing::TestWorld& Studio::NewWorld(glm::vec2 screenSize) {
-    _world.reset();
+Platform::WorldSettings Studio::Settings(glm::vec2 screenSize) {
     Platform::WorldSettings settings = Testing::TestSettings();
     settings.ScreenSize = screenSize;
-    _world = std::make_unique<Testing::TestWorld>(std::move(settings));
-    return *_world;
-}
-
-Testing::BattleWorld& Studio::NewBattle() {
-    _world.reset();
-    auto battle = std::make_unique<Testing::BattleWorld>();
-    Testing::BattleWorld& made = *battle;
-    _world = std::move(battle);
-    return made;
+    return settings;
 }
 
 void Studio::Shoot(const std::string& name, glm::ivec2 pixels) {
@@ -63,19 +54,27 @@ void Studio::Shoot(const std::string& name, glm::ivec2 pixels) {
 void Studio::ShootPiece(const std::string& address) {
     const auto place = [&](glm::vec2 screenSize) -> Object& {
         Testing::TestWorld& world = NewWorld(screenSize);
+        // Templates of the game's own components show too, as long as they need nothing that only a scene binds.
+        Game::Installers::AddGameTypes(world.Types());
         world.LoadSceneNow("Studio");
         Object& piece = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address), {.Position = Vec3(0)});
         world.RunSeconds(SettlingSeconds);
         return piece;
     };
     Object* piece = &place({1080, 1080});
-    Extent extent;
-    for (const Visual* visual : piece->FindAllBelow<Visual>()) extent.Include(visual->WorldExtent());
-    if (extent.IsEmpty()) {
+    bool empty = true;
+    for (const Visual* visual : piece->FindAllBelow<Visual>()) empty = empty && visual->WorldExtent().IsEmpty();
+    if (empty) {
         // Nothing in the world to frame: a piece of the interface, shown on the whole screen.
         place({1080, 2338});
         return Shoot(address);
     }
+    ShootFramed(*piece, address);
+}
+
+void Studio::ShootFramed(Object& piece, const std::string& name) {
+    Extent extent;
+    for (const Visual* visual : piece.FindAllBelow<Visual>()) extent.Include(visual->WorldExtent());
     Testing::TestWorld& world = *_world;
     Camera* camera = world.Find<Camera>();
     const float radius = std::max(Length(extent.Size()) / 2, 0.5f);
@@ -84,7 +83,7 @@ void Studio::ShootPiece(const std::string& address) {
     camera->GetObject().SetRotation(view);
     camera->GetObject().SetPosition(extent.Center() - view * WorldForward * (radius / std::sin(glm::radians(15.0f))));
     world.Step(0);
-    Shoot(address, {720, 720});
+    Shoot(name, {720, 720});
 }
 
 }  // namespace Tour

@@ -9,7 +9,7 @@
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
 #include "support/platform/TestWorld.h"
-#include "window/VirtualDisplay.h"
+#include "support/platform/VirtualDisplay.h"
 
 namespace {
 
@@ -67,21 +67,9 @@ protected:
         return text;
     }
 
-    /// Where a point of the screen lies in the window, from its top left.
-    glm::ivec2 WindowPoint(Vec2 screen) const {
-        const glm::ivec2 pixels = window->PixelSize();
-        const Letterbox box(pixels, world.Settings().ScreenSize);
-        const Vec2 fromBottom = Vec2(box.Corner) + screen / world.Settings().ScreenSize * Vec2(box.Size);
-        return {static_cast<int>(fromBottom.x), pixels.y - 1 - static_cast<int>(fromBottom.y)};
-    }
-
     /// Moves the mouse to a point of the screen, and there does the rest, if any.
     void Do(Vec2 screen, std::vector<std::string> then = {}) {
-        const glm::ivec2 point = WindowPoint(screen);
-        std::vector<std::string> line = {"mousemove", "--window", windowId, std::to_string(point.x),
-                                         std::to_string(point.y)};
-        line.insert(line.end(), then.begin(), then.end());
-        display->Xdotool(line);
+        display->MoveMouse(*window, windowId, world.Settings().ScreenSize, screen, std::move(then));
         Frames(3);
     }
 

@@ -14,6 +14,7 @@
 #include "units/health/HealthController.h"
 #include "units/sound/UnitSoundEvents.h"
 #include "weapons/model/UnitWeaponModel.h"
+#include "weapons/views/WeaponViewBuilder.h"
 
 namespace Platform {
 class Animator;
@@ -32,20 +33,23 @@ class BattleSessionService;
 namespace Game::Sound {
 class SfxManager;
 }
+namespace Game::BattleUnit::PowerUps {
+class UnitPowerUpsController;
+}
 
 namespace Game {
 
 class HeroMovement;
 
 /// The points of the hero's body that others need, and its sounds. Set on the hero's template.
-struct HeroVisualData : IRootPointData {
+struct HeroVisualData final : IRootPointData, ::Game::Weapons::IUnitWeaponViewData {
     /// Its position is the hero's, its forward the hero's facing; the movement turns it.
     Object* VisualRoot() const override { return _visualRoot; }
     Object* HeadRoot() const { return _headRoot; }
     /// Where enemies aim.
     Object* AttackPoint() const { return _attackPoint; }
-    /// Where weapon views go.
-    Object* WeaponSlot() const { return _weaponSlot; }
+    /// Where the view of the current weapon is put.
+    Object* WeaponSlot() const override { return _weaponSlot; }
     const AudioFxInfo& DeathSounds() const { return _deathSounds; }
     const AudioFxInfo& HitSounds() const { return _hitSounds; }
     const AudioFxInfo& FootStepSounds() const { return _footStepSounds; }
@@ -176,9 +180,14 @@ private:
 };
 
 /// The hero as level objects find it among the colliders they touch: pickups, traps, rams, the tutorial.
-class PlayerHeroMono final : public Component, public IDamageable, public IEffectTarget, public View::IMoveSpeedInfo {
+class PlayerHeroMono final : public Component,
+                             public IDamageable,
+                             public IEffectTarget,
+                             public View::IMoveSpeedInfo,
+                             public IPowerUpTarget {
 public:
-    void Construct(IPlayerHero& hero, View::IMoveSpeedInfo& moveSpeedInfo, UnitMessenger& unitMessenger);
+    void Construct(IPlayerHero& hero, View::IMoveSpeedInfo& moveSpeedInfo, UnitMessenger& unitMessenger,
+                   BattleUnit::PowerUps::UnitPowerUpsController& powerUpsController);
 
     IPlayerHero* Owner() const { return _owner; }
     const Property<int>& MaxHealth() const override { return _owner->MaxHealth(); }
@@ -196,6 +205,7 @@ public:
     }
     void CancelEffect(std::string_view effectId) override { _owner->CancelEffect(effectId); }
     bool HasEffect(std::string_view effectId) const override { return _owner->HasEffect(effectId); }
+    bool ApplyPowerUp(PowerUpType type, std::string_view powerUpId, std::function<void()> onFinish) override;
 
     FIELDS(PlayerHeroMono, (Component));
 
@@ -203,6 +213,7 @@ private:
     IPlayerHero* _owner = nullptr;
     View::IMoveSpeedInfo* _moveSpeedInfo = nullptr;
     UnitMessenger* _unitMessenger = nullptr;
+    BattleUnit::PowerUps::UnitPowerUpsController* _powerUpsController = nullptr;
 };
 
 /// The hero's death, hit and footstep sounds, played where its body is.

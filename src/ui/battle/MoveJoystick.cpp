@@ -15,6 +15,7 @@
 #include "ui/battle/DangerArrows.h"
 #include "ui/battle/HealthBars.h"
 #include "ui/battle/HeroDisplays.h"
+#include "ui/battle/UiInstaller.h"
 #include "ui/battle/WeaponDisplays.h"
 #include "ui/widgets/Widgets.h"
 
@@ -180,7 +181,7 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 
 void AddBattleUiTypes(TypeTable& types) {
     types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay,
-              HeroUiInstaller>();
+              HeroUiInstaller, UiInstaller>();
     types.Add<HealthBar, HealthBarInstaller, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView,
               UnitDangerArrowsView>();
 }

@@ -17,7 +17,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/scene/Object.h"
 #include "records/PlayerData.h"
-#include "support/game/TestUnit.h"
+#include "support/game/BattleWorld.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game {
@@ -56,46 +56,18 @@ private:
     Property<bool> _ready{true};
 };
 
-/// What a battle scene gives its analytics, the hero among it.
-class AnalyticsTestInstaller final : public Installer {
+/// Puts the journal in place of the game's analytics for the battle's producers.
+class AnalyticsJournalInstaller final : public Installer {
 public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<BattleMessenger>();
-        scope.Add<BattleUnits>();
-        scope.Add<Sound::SfxManager>();
-        scope.Add<StandingStick>().As<IMoveJoystick>();
-        scope.Add<PlayerHeroSpawner>(*_spawnPoint);
-        scope.Add<AnalyticsJournal>().As<IAnalyticsService>();
-        BattleAnalyticsEventSystemInstaller::Install(scope);
-    }
-    FIELDS(AnalyticsTestInstaller, (Installer), _spawnPoint);
-
-private:
-    class StandingStick final : public IMoveJoystick {
-    public:
-        const Property<Vec2>& MoveVector() const override { return _vector; }
-
-    private:
-        Property<Vec2> _vector{Vec2(0)};
-    };
-
-    Object* _spawnPoint = nullptr;
+    void InstallBindings(Scope& scope) override { scope.Add<AnalyticsJournal>().As<IAnalyticsService>(); }
+    FIELDS(AnalyticsJournalInstaller, (Installer));
 };
 
 class BattleAnalytics : public testing::Test {
 protected:
     BattleAnalytics() {
-        world.Types().Add<AnalyticsTestInstaller>();
-        Installers::ComposeProject(world, {});
-        PlayerProfileData::PlayerData profile =
-            *world.GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
-        Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
-        Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
-        Project<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
-        auto& inventory = Project<Services::CommonRules::AddDefaultInventoryItemsRule>();
-        Services::HeroDataModel& hero = *Project<Services::HeroService>().GetSelectedHero();
-        inventory.AssurePlayerHasDefaultWeaponForHero(hero);
-        inventory.AssureHeroHasAssignedWeapon(hero);
+        world.Types().Add<AnalyticsJournalInstaller>();
+        const Services::HeroDataModel& hero = world.SelectedHero();
         heroId = hero.CurrentHeroConfig->Id;
         weaponId = hero.CurrentWeaponConfig->Id;
         power = hero.CurrentHeroConfig->Power;
@@ -111,8 +83,7 @@ protected:
     IPlayerHero& Hero() { return *SceneScope().Get<BattleUnits>().PlayerHero().Value(); }
 
     void Enter() {
-        world.LoadSceneJson(R"({"components": {"AnalyticsTestInstaller": {"spawnPoint": "Spawn"}},
-                                "children": [{"name": "Spawn"}]})");
+        world.LoadBattle(false, R"("AnalyticsJournalInstaller": {})");
         world.RunFrames(3);
     }
     /// A hit between these two, as the battle bus tells it.
@@ -123,7 +94,7 @@ protected:
     }
     std::string Level() const { return "levelId=Training/Boot Camp heroId=" + heroId + " weaponId=" + weaponId; }
 
-    Testing::UnitWorld world;
+    Testing::BattleWorld world;
     std::string heroId, weaponId;
     int power = 0;
 };

@@ -21,7 +21,7 @@
 #include "platform/physics/Body.h"
 #include "platform/scene/Object.h"
 #include "records/PlayerData.h"
-#include "support/game/TestUnit.h"
+#include "support/game/HeroStage.h"
 #include "units/effects/UnitEffects.h"
 #include "units/registry/BattleUnits.h"
 
@@ -31,59 +31,21 @@ namespace {
 using testing::ElementsAre;
 using namespace PlayerAttackerStates;
 
-/// A stick held where the test puts it.
-class TestStick final : public IMoveJoystick {
-public:
-    const Property<Vec2>& MoveVector() const override { return Vector; }
-    Property<Vec2> Vector{Vec2(0)};
-};
-
-/// What the battle scene gives the hero: the battle bus, the register of units, sound, the move input and the spawner
-/// at the level's spawn point.
-class HeroTestInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<BattleMessenger>();
-        scope.Add<BattleUnits>();
-        scope.Add<Sound::SfxManager>();
-        scope.Add<TestStick>().As<IMoveJoystick>();
-        scope.Add<PlayerHeroSpawner>(*_spawnPoint);
-    }
-    FIELDS(HeroTestInstaller, (Installer), _spawnPoint);
-
-private:
-    Object* _spawnPoint = nullptr;
-};
+using Testing::TestStick;
 
 /// A street with a long wall 6 to the hero's north, the hero spawned at the origin.
 class HeroBattle : public testing::Test {
 protected:
-    bool Compose() {
-        world.Types().Add<HeroTestInstaller>();
-        Installers::ComposeProject(world, {});
-        PlayerProfileData::PlayerData profile =
-            *world.GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
-        Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
-        Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
-        Project<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
-        // The selected hero carries its class's default weapon, as the menu hands it over.
-        auto& inventory = Project<Services::CommonRules::AddDefaultInventoryItemsRule>();
-        Services::HeroDataModel& hero = *Project<Services::HeroService>().GetSelectedHero();
-        inventory.AssurePlayerHasDefaultWeaponForHero(hero);
-        inventory.AssureHeroHasAssignedWeapon(hero);
-        if (!hero.CurrentWeaponConfig) throw std::logic_error("The selected hero has no weapon");
-        return true;
-    }
     template <class T>
     T& Project() {
-        return world.ProjectScope().Get<T>();
+        return world.Project<T>();
     }
     Config::GeneralConfig& General() { return Project<Services::GameConfigService>().EditGeneralConfig(); }
 
     /// Loads the street and lets the spawner bring the hero in.
     void Enter() {
         world.LoadSceneJson(R"({
-            "components": {"HeroTestInstaller": {"spawnPoint": "Spawn"}},
+            "components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}},
             "children": [
               {"name": "Spawn", "position": [0, 0, 0]},
               {"name": "Wall", "layer": "Default", "position": [0, 1.5, 6],
@@ -122,8 +84,7 @@ protected:
         return hit;
     }
 
-    Testing::UnitWorld world;
-    bool composed = Compose();
+    Testing::HeroWorld world;
 };
 
 // Movement
@@ -355,7 +316,7 @@ TEST_F(HeroBattle, TheBodyAnswersShotsReloadsStepsAndTheFinalDeath) {
 // Spawn
 
 TEST_F(HeroBattle, SpawnsTwoFramesAfterTheSceneAsHeroThenAlly) {
-    world.LoadSceneJson(R"({"components": {"HeroTestInstaller": {"spawnPoint": "Spawn"}},
+    world.LoadSceneJson(R"({"components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}},
                             "children": [{"name": "Spawn", "position": [3, 0, -2], "rotation": 90}]})");
     std::vector<std::string> order;
     Subscriptions heard;
@@ -380,7 +341,7 @@ TEST_F(HeroBattle, SpawnsTwoFramesAfterTheSceneAsHeroThenAlly) {
 TEST_F(HeroBattle, AHeroWithoutATemplateIsReportedAndNeverComes) {
     auto& heroes = Project<Services::HeroService>();
     const_cast<Config::HeroConfig*>(heroes.GetSelectedHero()->CurrentHeroConfig)->VisualAddress = "battle/Nobody";
-    world.LoadSceneJson(R"({"components": {"HeroTestInstaller": {"spawnPoint": "Spawn"}},
+    world.LoadSceneJson(R"({"components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}},
                             "children": [{"name": "Spawn"}]})");
     world.RunFrames(4);
     EXPECT_EQ(Units().PlayerHero().Value().Get(), nullptr);

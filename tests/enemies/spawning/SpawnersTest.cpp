@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "frame/messages/BattleMessages.h"
 #include "platform/scene/Object.h"
 #include "support/game/BattleWorld.h"
+#include "support/platform/SourceFolder.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game {
@@ -91,10 +93,19 @@ const std::string Triggers = TriggerRecords({{"column", "North"},
                                              {"mother", "Lone"},
                                              {"caller", "Lone"}});
 
+/// The shipped registry, which also knows the two carriers below.
+std::string Registry() {
+    std::ifstream file(Testing::SourceFolder() / "assets/settings/AssetReferenceRegistry.json");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string enemies = R"("Enemies": [)";
+    const size_t at = text.find(enemies);
+    if (at == std::string::npos) throw std::logic_error("the shipped registry lists no enemies");
+    text.insert(at + enemies.size(), R"({"Id": "Mother", "AssetReference": "Mother"},
+                                       {"Id": "Caller", "AssetReference": "Caller"},)");
+    return text;
+}
+
 // A zombie that releases two walkers when it dies, and one that calls four slowly when asked, or never.
-constexpr const char* Registry = R"({"Enemies": [{"Id": "Clawer", "AssetReference": "Clawer"},
-                                                 {"Id": "Mother", "AssetReference": "Mother"},
-                                                 {"Id": "Caller", "AssetReference": "Caller"}]})";
 constexpr const char* Mother = R"({"extends": "Clawer", "components": {"EnemySpawnTrigger": {
     "activationMethod": "OwnerUnitDeath", "maxActivationTimes": 1,
     "requestConfigs": [{"Id": "brood_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "brood"}]}]}},
@@ -194,11 +205,11 @@ struct Spawners : testing::Test {
         enemy.TakeDamage({.Damage = 10000, .Type = DamageType::Absolute}, {}, nullptr);
     }
 
-    Testing::BattleWorld world{{{"config/spawns/TestStreet.json", Street},
-                                {"config/spawns/TestStreetTriggers.json", Triggers},
-                                {"templates/Mother.json", Mother},
-                                {"templates/Caller.json", Caller},
-                                {"settings/AssetReferenceRegistry.json", Registry}}};
+    Testing::BattleWorld world{Testing::HeroWorld::AssetFiles{{"config/spawns/TestStreet.json", Street},
+                                                              {"config/spawns/TestStreetTriggers.json", Triggers},
+                                                              {"templates/Mother.json", Mother},
+                                                              {"templates/Caller.json", Caller},
+                                                              {"settings/AssetReferenceRegistry.json", Registry()}}};
     std::vector<Spawned> spawned;
     Subscription listening;
 };

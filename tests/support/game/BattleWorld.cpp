@@ -1,40 +1,19 @@
 #include "support/game/BattleWorld.h"
 
-#include "app/ProjectInstaller.h"
-#include "frame/messages/GameMessages.h"
-#include "frame/state/GameStateService.h"
-#include "meta/player/HeroService.h"
-#include "meta/profile/PlayerProfileService.h"
-#include "meta/rules/HeroItemRules.h"
 #include "platform/canvas/Element.h"
 #include "platform/input/Input.h"
-#include "records/PlayerData.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Testing {
 
 using namespace Game;
 
-BattleWorld::BattleWorld(const std::vector<std::pair<std::string, std::string>>& assets) {
-    for (const auto& [path, json] : assets) GetAssets().Provide(path, json);
-    Installers::ComposeProject(*this, {});
-    PlayerProfileData::PlayerData profile = *GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
-    Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
-    Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
-    Project<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
-    auto& inventory = Project<Services::CommonRules::AddDefaultInventoryItemsRule>();
-    Services::HeroDataModel& hero = *Project<Services::HeroService>().GetSelectedHero();
-    inventory.AssurePlayerHasDefaultWeaponForHero(hero);
-    inventory.AssureHeroHasAssignedWeapon(hero);
-    if (!hero.CurrentWeaponConfig) throw std::logic_error("The selected hero has no weapon");
-}
-
-void BattleWorld::LoadBattle(bool withCameraBounds) {
+void BattleWorld::LoadBattle(bool withCameraBounds, std::string_view moreComponents) {
     LoadSceneJson(fmt::format(R"({{
         "components": {{
           "BattleSceneInstaller": {{"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                     "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay"{}}},
-          "ControlInstaller": {{"uiJoystick": "Overlay/MoveJoystick"}}}},
+          "ControlInstaller": {{"uiJoystick": "Overlay/MoveJoystick"}}{}}},
         "children": [
           {{"name": "Camera", "layer": "CameraBounds", "position": [0, 16, -10], "rotation": [51, 0, 0],
            "components": {{"Camera": {{}}, "SphereCollider": {{"trigger": true, "radius": 0.5}},
@@ -48,7 +27,8 @@ void BattleWorld::LoadBattle(bool withCameraBounds) {
           {{"name": "Bounds", "children": [
             {{"name": "Street", "layer": "CameraBounds", "position": [0, 16, 0],
              "components": {{"BoxCollider": {{"trigger": true, "size": [8, 4, 40]}}}}}}]}}]}})",
-                              withCameraBounds ? R"(, "cameraBoundsRoot": "Bounds")" : ""));
+                              withCameraBounds ? R"(, "cameraBoundsRoot": "Bounds")" : "",
+                              moreComponents.empty() ? std::string() : fmt::format(", {}", moreComponents)));
 }
 
 BattleMessenger& BattleWorld::BattleBus() {

@@ -1,27 +1,23 @@
 #pragma once
 
 #include "frame/messages/Messengers.h"
-#include "support/game/TestUnit.h"
+#include "support/game/HeroStage.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Testing {
 
-/// The composed game with the shipped default profile loaded, the game playing and the selected hero armed with its
-/// class's weapon, as the menu hands it to a battle. Battle scenes load into it by name or as JSON.
-class BattleWorld : public UnitWorld {
+/// The composed game, as the menu hands it to a battle, into which battle scenes load by name or as JSON.
+class BattleWorld : public HeroWorld {
 public:
-    /// `assets` are added to the shipped ones, or take their place, before the game is composed: paths under the
-    /// assets' folder with their JSON. Files under "config/" add to the configuration.
-    explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& assets = {});
+    explicit BattleWorld(Platform::WorldSettings settings = TestSettings()) : HeroWorld(std::move(settings)) {}
+    /// With `assets` added to the shipped ones, or in their place, before the game is composed (see `HeroWorld`).
+    explicit BattleWorld(const AssetFiles& assets) : HeroWorld(TestSettings(), assets) {}
 
     /// The least a mission scene holds: the world's camera over an open yard, the interface's camera, the overlay with
     /// the stick, the view layers, the hero's spawn point at the origin and, when asked, one camera-bound volume.
-    void LoadBattle(bool withCameraBounds = false);
+    /// More components for the root, as JSON without braces, may bind services of the test's own.
+    void LoadBattle(bool withCameraBounds = false, std::string_view moreComponents = {});
 
-    template <class T>
-    T& Project() {
-        return ProjectScope().Get<T>();
-    }
     /// The battle scene's scope.
     Platform::Scope& Battle() { return SceneRoot().NearestScope(); }
     Game::BattleMessenger& BattleBus();

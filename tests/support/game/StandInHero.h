@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/abilities/HeroAbilities.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
 #include "frame/touch/TouchUI2DRaycaster.h"
@@ -106,6 +107,8 @@ public:
         scope.Add<Game::BattleUnits>();
         scope.Add<Game::Services::EnemyKillRegistryService>();
         scope.Add<Game::Services::ZoneService>();
+        scope.Add<Game::HeroAbilities::HeroAbilitiesSystem>();
+        scope.Add<Game::HeroAbilities::HeroAbilityFactory>();
     }
     FIELDS(OverlayInstaller, (Installer));
 };

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "battle/danger/UnitsDangerController.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "frame/messages/BattleMessages.h"
 #include "platform/canvas/Element.h"
 #include "platform/canvas/Label.h"
-#include "platform/scene/Installer.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/BattleCounters.h"
 #include "ui/battle/HealthBars.h"
@@ -15,13 +13,6 @@ namespace Game {
 namespace {
 
 using testing::IsEmpty;
-
-/// The battle's watch of enemies off the screen, for the arrows.
-class DangerInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override { scope.Add<Battle::UnitsDangerController>().Eager(); }
-    FIELDS(DangerInstaller, (Installer));
-};
 
 // Zone "z" waits for the five enemies of trigger "gate"; zone "empty" counts nothing.
 constexpr const char* Counts = R"({
@@ -33,7 +24,7 @@ constexpr const char* Level = R"({
     "components": {
       "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                "heroSpawnPoint": "Spawn"},
-      "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"}, "DangerInstaller": {},
+      "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"},
       "HealthBarInstaller": {"enemyBarTemplate": "EnemyHealthBar", "heroBarTemplate": "HeroHealthBar",
                              "root": "Overlay/HealthBars"}},
     "children": [
@@ -48,7 +39,6 @@ constexpr const char* Level = R"({
 
 struct BattleCounters : testing::Test {
     BattleCounters() {
-        world.Types().Add<DangerInstaller>();
         world.LoadSceneJson(Level);
         world.WaitForHero();
     }
@@ -63,7 +53,7 @@ struct BattleCounters : testing::Test {
         return enemy;
     }
 
-    Testing::BattleWorld world{{{"config/spawns/TestCounts.json", Counts}}};
+    Testing::BattleWorld world{Testing::HeroWorld::AssetFiles{{"config/spawns/TestCounts.json", Counts}}};
 };
 
 TEST_F(BattleCounters, EachUnitGetsABarThatFollowsItsHealthAndGoesWhenItDies) {

@@ -1,13 +1,16 @@
-#include "window/VirtualDisplay.h"
+#include "support/platform/VirtualDisplay.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <glm/glm.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/window/Window.h"
 
 namespace Testing {
 namespace {
@@ -93,6 +96,17 @@ std::string VirtualDisplay::Xdotool(const std::vector<std::string>& arguments) c
         throw std::runtime_error(fmt::format("xdotool {} failed", fmt::join(arguments, " ")));
     }
     return printed;
+}
+
+void VirtualDisplay::MoveMouse(const Platform::Window& window, const std::string& windowId, glm::vec2 screenSize,
+                               glm::vec2 point, std::vector<std::string> then) const {
+    const glm::ivec2 pixels = window.PixelSize();
+    const Platform::Letterbox box(pixels, screenSize);
+    const glm::vec2 fromBottom = glm::vec2(box.Corner) + point / screenSize * glm::vec2(box.Size);
+    std::vector<std::string> line = {"mousemove", "--window", windowId, std::to_string(static_cast<int>(fromBottom.x)),
+                                     std::to_string(pixels.y - 1 - static_cast<int>(fromBottom.y))};
+    line.insert(line.end(), then.begin(), then.end());
+    Xdotool(line);
 }
 
 }  // namespace Testing

@@ -1,0 +1,141 @@
+// Main Street in a real window on a display of its own, played as a user plays it: the mouse taps the mission on
+// the map and its start button, the keys and the mouse on the stick run the hero up the street to the truck, and
+// the result's button takes the player back to the map.
+
+#include <gmock/gmock.h>
+
+#include "app/ProjectInstaller.h"
+#include "frame/state/GameStateService.h"
+#include "frame/state/SceneLoadService.h"
+#include "meta/player/MissionService.h"
+#include "platform/canvas/Element.h"
+#include "platform/input/Input.h"
+#include "platform/window/Presenter.h"
+#include "platform/window/Window.h"
+#include "support/platform/TestWorld.h"
+#include "support/platform/VirtualDisplay.h"
+#include "ui/map/MissionMap.h"
+#include "ui/missions/MissionPopups.h"
+#include "units/registry/BattleUnits.h"
+
+namespace Game {
+namespace {
+
+using ::Game::UI::Views::MissionFinishView;
+using ::Game::UI::Views::MissionInfoView;
+using ::Game::UI::Views::MissionStartView;
+using Testing::VirtualDisplay;
+
+constexpr std::string_view Title = "Cinderfront on Main Street";
+constexpr std::string_view Mission = "Level_Outskirts_01";
+
+class MainStreetWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const auto missing = VirtualDisplay::Missing()) GTEST_SKIP() << *missing;
+        display = std::make_unique<VirtualDisplay>(glm::ivec2(900, 1400));
+        Installers::ComposeProject(world, {});
+        ASSERT_TRUE(world.RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }));
+        // A player who has been through the training.
+        for (const char* tutorial : {"Level_Tutorial_01", "Level_Tutorial_02"}) {
+            Get<Services::Common::MissionService>().SetMissionPassed(tutorial, 3, false);
+        }
+        Get<Services::Common::SceneLoadService>().LoadScene("Menu");
+        ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionStartScreen>() != nullptr; }));
+
+        window = std::make_unique<Window>(WindowSettings{
+            .Title = std::string(Title), .ScreenSize = world.Settings().ScreenSize, .Size = {{400, 866}}});
+        presenter = std::make_unique<Presenter>(*window, world);
+        Frames(2);
+        windowId = display->Xdotool({"search", "--sync", "--name", std::string(Title)});
+        windowId.erase(windowId.find_last_not_of('\n') + 1);
+        display->Xdotool({"windowfocus", "--sync", windowId});
+    }
+
+    template <class T>
+    T& Get() {
+        return world.ProjectScope().Get<T>();
+    }
+
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) presenter->RunFrame();
+    }
+    /// Runs frames until the condition holds; false after `seconds` of real time.
+    bool FramesUntil(const std::function<bool()>& condition, double seconds = 20) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Frames(1);
+        }
+        return true;
+    }
+
+    void Mouse(Vec2 screen, std::vector<std::string> then = {}) {
+        display->MoveMouse(*window, windowId, world.Settings().ScreenSize, screen, std::move(then));
+        Frames(2);
+    }
+    void Click(Object& object) { Mouse(object.Get<Element>().ScreenRect().Center(), {"click", "1"}); }
+
+    IPlayerHero* Hero() {
+        auto* scope = world.SceneRoot().NearestScope().Find<BattleUnits>();
+        return scope ? scope->PlayerHero().Value().Get() : nullptr;
+    }
+    /// Holds the mouse down on the stick and points it at the station each frame until the hero is there.
+    bool RunTo(Vec3 station) {
+        return FramesUntil([&] {
+            const Vec3 at = Hero()->Position();
+            const Vec2 way(station.x - at.x, station.z - at.z);
+            if (Length(way) < 0.5f) return true;
+            Mouse(stick + Normalized(way) * 200.f);
+            return false;
+        });
+    }
+
+    Testing::TestWorld world;
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Presenter> presenter;
+    std::string windowId;
+    const Vec2 stick{540, 520};
+};
+
+TEST_F(MainStreetWindow, TheMouseStartsTheMissionFromTheMapKeysAndTheStickRunItAndTheResultLeadsBack) {
+    MissionView* node = world.Find<MissionStartScreen>()->ViewOf(Mission);
+    ASSERT_NE(node, nullptr);
+    Frames(30);
+    Click(*node->GetObject().FindNamed("Spot"));
+    ASSERT_TRUE(FramesUntil([&] { return world.Find<MissionInfoView>() != nullptr; }));
+    Frames(30);
+    Click(*world.Find<MissionInfoView>()->GetObject().FindNamed("Panel/Start"));
+    ASSERT_TRUE(FramesUntil([&] { return world.SceneName() == Mission && Hero() != nullptr; }));
+    ASSERT_TRUE(FramesUntil([&] { return world.Find<MissionStartView>() == nullptr; }));
+
+    // Up the middle of the street on the keys alone.
+    const float startZ = Hero()->Position().z;
+    display->Xdotool({"keydown", "w"});
+    const bool ran = FramesUntil([&] { return Hero()->Position().z > 10.5f; }, 10);
+    display->Xdotool({"keyup", "w"});
+    ASSERT_TRUE(ran) << "the keys ran the hero from " << startZ << " to " << Hero()->Position().z;
+
+    // The rest by the stick under the mouse: round the wall, onto the switch, through both gates and the market.
+    Mouse(stick, {"mousedown", "1"});
+    for (const Vec3 station : {Vec3(1.8f, 0, 12.6f), Vec3(1.4f, 0, 16), Vec3(2.05f, 0, 25), Vec3(0, 0, 34),
+                               Vec3(0.8f, 0, 40), Vec3(2.2f, 0, 47.4f), Vec3(-1.5f, 0, 52), Vec3(-1.3f, 0, 58),
+                               Vec3(0, 0, 66), Vec3(-2.4f, 0, 80), Vec3(-1, 0, 85), Vec3(0, 0, 96)}) {
+        ASSERT_TRUE(RunTo(station)) << "stuck short of " << station.x << ", " << station.z << " at "
+                                    << Hero()->Position().x << ", " << Hero()->Position().z;
+    }
+    Mouse(stick + Vec2(0, 200));
+    ASSERT_TRUE(FramesUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
+    display->Xdotool({"mouseup", "1"});
+    EXPECT_TRUE(world.Find<MissionFinishView>()->Data().IsSuccess);
+
+    // Once the result has rolled in, its button goes back to the map.
+    Frames(90);
+    Click(*world.Find<MissionFinishView>()->GetObject().FindNamed("Panel/Continue/Button"));
+    ASSERT_TRUE(FramesUntil([&] { return world.SceneName() == "Menu" && world.Find<MissionStartScreen>(); }));
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Game
