@@ -89,10 +89,10 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<::Game::Weapons::SplashPools>(world, &splashes);
     scope.Keep<Services::BattleRules::SplashPoolCollection>(world, &splashes);
     scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
-    scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
     scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
+    scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {

@@ -1,5 +1,4 @@
-#include <gmock/gmock.h>
-
+#include "EnemyBattle.h"
 #include "battle/hero/HeroUnit.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAppearance.h"
@@ -28,92 +27,15 @@ struct Journal {
     void Hear(Bus& bus, std::string name) {
         Heard += bus.template Subscribe<Message>([this, name] { Entries.push_back(name); });
     }
-    int Count(std::string_view name) const { return static_cast<int>(std::ranges::count(Entries, name)); }
 };
 
-/// A street with the hero at the origin, facing north, composed as a mission scene is.
-class ZombieBattle : public testing::Test {
+class ZombieBattle : public EnemyBattle {
 protected:
-    ZombieBattle() {
-        world.LoadSceneJson(R"({
-            "components": {
-              "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
-                                       "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay", "enemyPoolPrewarmPoint": "Enemies"},
-              "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"},
-              "NavigationSurface": {}},
-            "children": [
-              {"name": "Camera", "position": [0, 16, -10], "rotation": [51, 0, 0], "components": {"Camera": {}}},
-              {"name": "Interface", "components": {"Camera": {"screenSpace": true}}},
-              {"name": "Overlay", "extends": "BattleOverlay"},
-              {"name": "Spawn"},
-              {"name": "Enemies", "position": [0, -50, 0]},
-              {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
-               "components": {"BoxCollider": {"size": [30, 1, 30]}}}]})");
-        world.WaitForHero();
-        ArmTheHero();
-    }
-
-    /// The hero's own weapon view, or a plain one in its hands where its weapon has none.
-    void ArmTheHero() {
-        Object& hero = *SceneScope().Get<PlayerHeroSpawner>().Hero();
-        if (hero.FindBelow<::Game::Weapons::RangedWeaponView>(Search::InactiveToo)) return;
-        world.SpawnJson(R"({"position": [0, 1.1, 0.5], "components": {
-            "WeaponViewInstaller": {"weaponVisualSettings": {"ignoreAnimationCallback": true}},
-            "RangedWeaponView": {"weaponType": "AnyRanged", "projectileTemplate": "weapons/Bullet"}}})",
-                        {.Parent = hero.FindNamed("Visual")});
-        world.RunFrames(2);
-    }
-
-    template <class T>
-    T& Project() {
-        return world.ProjectScope().Get<T>();
-    }
-    Scope& SceneScope() { return world.SceneRoot().NearestScope(); }
-    BattleUnits& Units() { return SceneScope().Get<BattleUnits>(); }
-    IPlayerHero& Hero() { return *Units().PlayerHero().Value(); }
+    EnemyPoolWorker& Spawn(Vec3 place) { return EnemyBattle::Spawn("Zombie", place); }
     const Config::SpawnEnemyConfig& ZombieRecord() {
-        return *Project<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>("Zombie");
+        return *Configuration().GetElement<Config::SpawnEnemyConfig>("Zombie");
     }
-    Config::CommonEnemySettings& ZombieNumbers() {
-        return const_cast<Config::CommonEnemySettings&>(
-            *Project<Services::GameConfigService>().Config().GetElement<Config::CommonEnemySettings>("Zombie"));
-    }
-
-    /// A zombie from its pool, set up for a spawn of the first wave at this place.
-    EnemyPoolWorker& Spawn(Vec3 place) {
-        auto& pool = SceneScope().Get<EnemyPools>().GetPool(ZombieRecord().AssetReferenceId, nullptr, 1);
-        EnemyPoolWorker* worker = nullptr;
-        pool.GetObjectAsync([&](EnemyPoolWorker* taken) { worker = taken; });
-        EXPECT_TRUE(world.RunUntil([&] { return worker != nullptr; }, 1)) << "the pool reads its template";
-        Config::EnemySpawnDataInjected spawn;
-        spawn.SpawnEnemyConfig = ZombieRecord();
-        spawn.SpawnerId = "Spawner_1";
-        spawn.SpawnRequestId = "Request_1";
-        spawn.WaveSpawnInfoId = "Wave_1";
-        spawn.TriggerSpawnedId = "Trigger_1";
-        EXPECT_TRUE(worker->Initialize(spawn, place, Quat(1, 0, 0, 0)));
-        return *worker;
-    }
-    static Scope& ScopeOf(EnemyPoolWorker& worker) { return worker.GetObject().NearestScope(); }
-    static IEnemy& Facade(EnemyPoolWorker& worker) { return *ScopeOf(worker).Get<EnemyFacadeValue>().Value(); }
-
-    /// What the decisions will do: chase the hero and strike whenever it is within reach.
-    Subscription Hunt(EnemyPoolWorker& worker) {
-        Scope& scope = ScopeOf(worker);
-        auto& mover = scope.Get<IUnitMover>();
-        auto& weapon = scope.Get<Property<Handle<IUnitWeaponModel>>>();
-        mover.Pursue(&Hero());
-        mover.HoldInSight(&Hero());
-        return world.GetScheduler().On(Phase::Tick).Subscribe([&mover, &weapon, this] {
-            IUnitWeaponModel* claws = weapon.Value().Get();
-            if (!claws) return;
-            if (Distance(mover.Position(), Hero().Position()) <= claws->Parameters().MaxAttackRange().Value()) {
-                claws->Attack(&Hero());
-            }
-        });
-    }
-
-    Testing::BattleWorld world;
+    Config::CommonEnemySettings& ZombieNumbers() { return Edit<Config::CommonEnemySettings>("Zombie"); }
 };
 
 TEST_F(ZombieBattle, RisesUnhittableThenChasesClawsTakesShotsDiesAndComesBackFromItsPoolAsNew) {
@@ -129,7 +51,7 @@ TEST_F(ZombieBattle, RisesUnhittableThenChasesClawsTakesShotsDiesAndComesBackFro
         journal.Hear<EnemyDestroyedEvent>(SceneScope().Get<BattleMessenger>(), "destroyed");
         journal.Hear<GameMessages::EnemyDestroyedGameEvent>(Project<GameMessenger>(), "destroyed (game)");
 
-        EnemyPoolWorker& worker = Spawn(Vec3(0, 0, 2.6f));
+        EnemyPoolWorker& worker = Spawn(Vec3(0, 0, 2));
         if (object) {
             EXPECT_EQ(&worker.GetObject(), object) << "the same object, from its pool";
         }
@@ -152,7 +74,7 @@ TEST_F(ZombieBattle, RisesUnhittableThenChasesClawsTakesShotsDiesAndComesBackFro
         EXPECT_TRUE(zombie.IsShown());
         EXPECT_EQ(Units().EnemiesActiveCount(), 0);
         EXPECT_FALSE(object->Get<Collider>().IsEnabled());
-        ASSERT_TRUE(world.RunUntil([&] { return Units().EnemiesActiveCount() == 1; }, 2));
+        ASSERT_TRUE(WaitUntilActive());
         EXPECT_TRUE(object->Get<Collider>().IsEnabled());
 
         // The fight, both ways, until the hero's shots bring it down.
@@ -186,7 +108,7 @@ TEST_F(ZombieBattle, RisesUnhittableThenChasesClawsTakesShotsDiesAndComesBackFro
 TEST_F(ZombieBattle, TheFatalHitTellsOfTheDeathFirstAndTheDeadTakeNoMoreHits) {
     EnemyPoolWorker& worker = Spawn(Vec3(3, 0, 6));
     IEnemy& zombie = Facade(worker);
-    ASSERT_TRUE(world.RunUntil([&] { return Units().EnemiesActiveCount() == 1; }, 2));
+    ASSERT_TRUE(WaitUntilActive());
     auto& unitBus = ScopeOf(worker).Get<UnitMessenger>();
     std::vector<std::string> order;
     Subscriptions heard;
@@ -217,7 +139,7 @@ TEST_F(ZombieBattle, TheFatalHitTellsOfTheDeathFirstAndTheDeadTakeNoMoreHits) {
 TEST_F(ZombieBattle, ClawsMissWhatSteppedOutOfReachOrBehindBeforeTheStrikeLands) {
     ZombieNumbers().Health = 100000;  // The hero shoots all the while.
     EnemyPoolWorker& worker = Spawn(Vec3(0, 0, 1.5f));
-    ASSERT_TRUE(world.RunUntil([&] { return Units().EnemiesActiveCount() == 1; }, 2));
+    ASSERT_TRUE(WaitUntilActive());
     Scope& scope = ScopeOf(worker);
     Object& body = *scope.Get<EnemyVisualData>().VisualRoot();
     IUnitWeaponModel& claws = *scope.Get<Property<Handle<IUnitWeaponModel>>>().Value();
@@ -261,6 +183,22 @@ TEST_F(ZombieBattle, AnEnemyWithoutItsNumbersIsNotSetUpAndGoesBackToItsPoolUnann
     EXPECT_FALSE(worker->GetObject().IsActive());
     EXPECT_EQ(pool.IdleCount(), 1) << "ready for the next spawn";
     EXPECT_EQ(ScopeOf(*worker).Get<EnemyFacadeValue>().Value().Get(), nullptr);
+}
+
+TEST_F(ZombieBattle, AWarmerMakesZombiesAheadOfTimeThatServeTheirFirstSpawnLikeAnyLater) {
+    Object& warmer = world.SpawnJson(R"({"name": "Warmer", "components": {"EnemyPoolWarmer": {"poolPrewarmInfos": [
+        {"AssetReference": "Clawer", "InitCount": 2}, {"AssetReference": "", "InitCount": 3}]}}})",
+                                     {.Parent = &world.SceneRoot()});
+    world.RunFrames(3);
+    auto& pool = SceneScope().Get<EnemyPools>().GetPool(ZombieRecord().AssetReferenceId, nullptr, 5);
+    ASSERT_TRUE(pool.IsReady());
+    EXPECT_EQ(pool.IdleCount(), 2) << "the warmer's count, not the later request's";
+    EXPECT_EQ(warmer.Children().size(), 2u);
+    for (Object* made : warmer.Children()) EXPECT_FALSE(made->IsActive());
+    EnemyPoolWorker& worker = Spawn(Vec3(3, 0, 6));
+    EXPECT_EQ(worker.GetObject().Parent(), &warmer);
+    EXPECT_TRUE(WaitUntilActive());
+    EXPECT_EQ(Facade(worker).Health().Value(), ZombieNumbers().Health);
 }
 
 }  // namespace
