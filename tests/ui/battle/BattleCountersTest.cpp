@@ -25,8 +25,8 @@ constexpr const char* Level = R"({
       "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                "heroSpawnPoint": "Spawn"},
       "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"},
-      "HealthBarInstaller": {"enemyBarTemplate": "EnemyHealthBar", "heroBarTemplate": "HeroHealthBar",
-                             "root": "Overlay/HealthBars"}},
+      "UiInstaller": {"enemyBarTemplate": "EnemyHealthBar", "heroBarTemplate": "HeroHealthBar",
+                      "healthBarRoot": "Overlay/HealthBars"}},
     "children": [
       {"name": "Camera", "position": [0, 16, -10], "rotation": [51, 0, 0], "components": {"Camera": {}}},
       {"name": "Interface", "components": {"Camera": {"screenSpace": true}}},
