@@ -115,6 +115,17 @@ constexpr const char* Caller = R"({"extends": "Clawer", "components": {"EnemySpa
     "requestConfigs": [{"Id": "call_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "slowBrood"}]}]}},
     "children": [{"name": "Brood", "position": [0, 0, -1], "components": {"EnemySpawner": {}}}]})";
 
+// After the triggers, whose counts they read: one that opens the way once the column is dead, one with nothing to wait
+// for, and one that waits for any of nothing.
+constexpr const char* Starters = R"(,
+    {"name": "AfterColumn", "components": {"ConditionStarterMono": {"onActivate": ["Way"],
+        "unlockConditionConfigs": [{"Type": "KillEnemiesByAddress", "TargetId": "column"}]}},
+     "children": [{"name": "Way", "active": false}]},
+    {"name": "AtOnce", "components": {"ConditionStarterMono": {"onActivate": ["Way"]}},
+     "children": [{"name": "Way", "active": false}]},
+    {"name": "Never", "components": {"ConditionStarterMono": {"onActivate": ["Way"], "logic": "Any"}},
+     "children": [{"name": "Way", "active": false}]})";
+
 // The hero stands at the origin. North: four points far up the street; Lone: one point; Porch: three points, one
 // at the hero's feet; Huddle: two points, both at the hero's feet; Walled: points that are all switched off.
 std::string Level() {
@@ -151,8 +162,8 @@ std::string Level() {
            "children": [{{"name": "A", "position": [1, 0, 0]}}, {{"name": "B", "position": [-1, 0, 0]}}]}},
           {{"name": "Walled", "components": {{"EnemySpawner": {{"id": "Walled"}}}},
            "children": [{{"name": "A", "active": false}}]}},
-          {{"name": "Zone", "components": {{"ZoneController": {{"id": "zone_mother", "logic": "All"}}}}}}{}]}})",
-                       triggers);
+          {{"name": "Zone", "components": {{"ZoneController": {{"id": "zone_mother", "logic": "All"}}}}}}{}{}]}})",
+                       triggers, Starters);
 }
 
 /// One spawn as the battle saw it begin.
@@ -234,6 +245,19 @@ TEST_F(Spawners, AWaveTakesItsCandidatesInTurnAndUsesEveryFreePointBeforeAnyAgai
     EXPECT_EQ(first.SpawnerId(), "North");
     EXPECT_EQ(Left("zone_column"), 6);
     EXPECT_THAT(world.Logs.TakeProblems(), IsEmpty());
+}
+
+TEST_F(Spawners, ALevelsStarterActsWhenItsConditionsHold) {
+    Object& afterColumn = *world.SceneRoot().FindNamed("AfterColumn/Way");
+    EXPECT_TRUE(world.SceneRoot().FindNamed("AtOnce/Way")->IsSwitchedOn()) << "all of no conditions hold at once";
+    EXPECT_FALSE(world.SceneRoot().FindNamed("Never/Way")->IsSwitchedOn()) << "any of none never does";
+    Activate("column");
+    Settle();
+    ASSERT_EQ(spawned.size(), 6u);
+    for (size_t index = 0; index < 5; ++index) Kill(*spawned[index].Enemy);
+    EXPECT_FALSE(afterColumn.IsSwitchedOn());
+    Kill(*spawned[5].Enemy);
+    EXPECT_TRUE(afterColumn.IsSwitchedOn());
 }
 
 TEST_F(Spawners, AWaveWithADelayBringsOneEnemyAtATimeAndASinglePointIsAlwaysUsed) {
