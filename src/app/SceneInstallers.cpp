@@ -3,6 +3,7 @@
 #include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "enemies/ai/AiTypes.h"
 #include "enemies/spawning/SpawningTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
@@ -26,6 +27,7 @@ void AddGameTypes(TypeTable& types) {
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
     Enemies::AddEnemyTypes(types);
+    AiResearch::AddAiTypes(types);
     EnemySpawn::AddSpawningTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller, BattleSceneInstaller>();

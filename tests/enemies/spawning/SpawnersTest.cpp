@@ -216,11 +216,11 @@ struct Spawners : testing::Test {
         enemy.TakeDamage({.Damage = 10000, .Type = DamageType::Absolute}, {}, nullptr);
     }
 
-    Testing::BattleWorld world{Testing::HeroWorld::AssetFiles{{"config/spawns/TestStreet.json", Street},
-                                                              {"config/spawns/TestStreetTriggers.json", Triggers},
-                                                              {"templates/Mother.json", Mother},
-                                                              {"templates/Caller.json", Caller},
-                                                              {"settings/AssetReferenceRegistry.json", Registry()}}};
+    Testing::BattleWorld world{{{"config/spawns/TestStreet.json", Street},
+                                {"config/spawns/TestStreetTriggers.json", Triggers},
+                                {"templates/Mother.json", Mother},
+                                {"templates/Caller.json", Caller},
+                                {"settings/AssetReferenceRegistry.json", Registry()}}};
     std::vector<Spawned> spawned;
     Subscription listening;
 };

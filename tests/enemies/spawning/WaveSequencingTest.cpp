@@ -93,7 +93,7 @@ struct WaveSequencing : testing::Test {
         return waves;
     }
 
-    Testing::BattleWorld world{Testing::HeroWorld::AssetFiles{{"config/spawns/TestWaves.json", Waves}}};
+    Testing::BattleWorld world{{{"config/spawns/TestWaves.json", Waves}}};
     std::vector<std::string> takes;
     std::vector<Sent> sent;
     Subscription listening;

@@ -33,11 +33,9 @@ private:
 /// the menu hands it over to a battle. Scenes may name the hero stage's installer.
 class HeroWorld : public UnitWorld {
 public:
-    /// Asset files as paths under the assets' folder with their JSON; those under "config/" add to the configuration.
-    using AssetFiles = std::vector<std::pair<std::string, std::string>>;
-
     /// `assets` are added to the shipped ones, or take their place, before the game is composed.
-    explicit HeroWorld(Platform::WorldSettings settings = TestSettings(), const AssetFiles& assets = {});
+    explicit HeroWorld(Platform::WorldSettings settings = TestSettings(),
+                       const std::vector<std::pair<std::string, std::string>>& assets = {});
 
     template <class T>
     T& Project() {

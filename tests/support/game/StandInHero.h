@@ -105,10 +105,10 @@ public:
         scope.Add<TouchUI2DRaycaster>();
         scope.Add<Game::BattleMessenger>();
         scope.Add<Game::BattleUnits>();
-        scope.Add<Game::Services::EnemyKillRegistryService>();
-        scope.Add<Game::Services::ZoneService>();
         scope.Add<Game::HeroAbilities::HeroAbilitiesSystem>();
         scope.Add<Game::HeroAbilities::HeroAbilityFactory>();
+        scope.Add<Game::Services::EnemyKillRegistryService>();
+        scope.Add<Game::Services::ZoneService>();
     }
     FIELDS(OverlayInstaller, (Installer));
 };

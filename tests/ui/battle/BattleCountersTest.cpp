@@ -53,7 +53,7 @@ struct BattleCounters : testing::Test {
         return enemy;
     }
 
-    Testing::BattleWorld world{Testing::HeroWorld::AssetFiles{{"config/spawns/TestCounts.json", Counts}}};
+    Testing::BattleWorld world{{{"config/spawns/TestCounts.json", Counts}}};
 };
 
 TEST_F(BattleCounters, EachUnitGetsABarThatFollowsItsHealthAndGoesWhenItDies) {
