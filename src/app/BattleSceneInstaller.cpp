@@ -1,9 +1,12 @@
 #include "app/BattleSceneInstaller.h"
 
+#include "battle/analytics/BattleAnalytics.h"
 #include "battle/camera/BattleCamera.h"
+#include "battle/danger/UnitsDangerController.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
+#include "battle/rules/BattleSessionRules.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -32,6 +35,7 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Share(*_canvas);
     scope.Add<BattleMessenger>();
     scope.Add<BattleUnits>().Eager();
+    scope.Add<UnitsDangerController>().Eager();
     scope.Add<Services::ZoneService>().Eager();
     scope.Add<Services::EnemyKillRegistryService>().Eager();
 
@@ -52,7 +56,14 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     }
     scope.Add<PlayerHeroSpawner>(*_heroSpawnPoint).Eager();
 
+    scope.Add<Battle::Rules::AdsHealBattleRule>().Eager();
+    scope.Add<Battle::Rules::RewardsCollectBattleRule>().Eager();
+    scope.Add<Battle::Rules::ShowHintOnZoneDeactivatedBattleRule>().Eager();
+    scope.Add<Battle::Rules::ShowPauseMenuBattleRule>().Eager();
+    scope.Add<Battle::Rules::HeroReviveRule>().Eager();
+
     InstallCameraControllers(scope);
+    Analytics::BattleAnalyticsEventSystemInstaller::Install(scope);
 }
 
 void BattleSceneInstaller::InstallPools(Scope& scope) {

@@ -7,6 +7,7 @@
 #include "meta/MetaTypes.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/UiTypes.h"
+#include "units/UnitTypes.h"
 #include "weapons/WeaponTypes.h"
 
 namespace Game::Installers {
@@ -19,6 +20,7 @@ void AddGameTypes(TypeTable& types) {
     // Layer by layer, from the bottom.
     AddFrameViewTypes(types);
     AddMetaTypes(types);
+    AddUnitTypes(types);
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
     AddUiTypes(types);

@@ -38,6 +38,7 @@ public:
     static constexpr std::string_view HeroScreenName = "hero";
     static constexpr std::string_view ShopScreenName = "shop";
     static constexpr std::string_view PopupViewHolder = "popup";
+    static constexpr std::string_view HudViewHolder = "hud";
     static constexpr std::string_view FxViewHolder = "fx";
     static constexpr std::string_view SettingsViewHolder = "settings";
     static constexpr std::string_view TutorialViewHolder = "tutorial_views";

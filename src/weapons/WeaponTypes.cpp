@@ -5,6 +5,7 @@
 #include "weapons/projectiles/Projectiles.h"
 #include "weapons/projectiles/SawBladeProjectile.h"
 #include "weapons/strikes/TargetSelectionMarker.h"
+#include "weapons/views/FlameWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
 
@@ -14,7 +15,7 @@ void AddWeaponTypes(TypeTable& types) {
     types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
     types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
               SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
-    types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector>();
+    types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector, FlameWeaponView>();
 }
 
 }  // namespace Game

@@ -2,7 +2,10 @@
 
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
+#include "frame/GameConstants.h"
 #include "frame/pools/BattleObjectInjector.h"
+#include "frame/state/SceneLoadService.h"
+#include "frame/time/TimeScaleService.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/HeroDisplays.h"
 #include "weapons/projectiles/Projectiles.h"
@@ -11,32 +14,11 @@
 namespace Game {
 namespace {
 
-/// The least a mission scene holds: the world's camera over the street, the interface's, the overlay with the
-/// stick, the hero's spawn point and, when asked, one camera-bound volume.
-std::string Scene(bool withBounds) {
-    return fmt::format(R"({{
-        "components": {{
-          "BattleSceneInstaller": {{"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
-                                    "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay"{}}},
-          "ControlInstaller": {{"uiJoystick": "Overlay/MoveJoystick"}}}},
-        "children": [
-          {{"name": "Camera", "layer": "CameraBounds", "position": [0, 16, -10], "rotation": [51, 0, 0],
-           "components": {{"Camera": {{}}, "SphereCollider": {{"trigger": true, "radius": 0.5}},
-                          "CameraController": {{"minPositionDelta": [-1, 0, -2], "maxPositionDelta": [1, 0, 2]}}}}}},
-          {{"name": "Interface", "components": {{"Camera": {{"screenSpace": true}}}}}},
-          {{"name": "Overlay", "extends": "BattleOverlay"}},
-          {{"name": "Spawn", "position": [0, 0, 0]}},
-          {{"name": "Bounds", "children": [
-            {{"name": "Street", "layer": "CameraBounds", "position": [0, 16, 0],
-             "components": {{"BoxCollider": {{"trigger": true, "size": [8, 4, 40]}}}}}}]}}]}})",
-                       withBounds ? R"(, "cameraBoundsRoot": "Bounds")" : "");
-}
-
 TEST(BattleScene, BringsTheHeroInAndKeepsTheCameraInBoundsOnlyWhereTheLevelHasThem) {
     for (const bool withBounds : {false, true}) {
         SCOPED_TRACE(withBounds ? "with bounds" : "without bounds");
         Testing::BattleWorld world;
-        world.LoadSceneJson(Scene(withBounds));
+        world.LoadBattle(withBounds);
         ASSERT_NE(world.WaitForHero(), nullptr);
         world.RunSeconds(0.5f);
         Scope& battle = world.Battle();
@@ -55,7 +37,7 @@ TEST(BattleScene, BringsTheHeroInAndKeepsTheCameraInBoundsOnlyWhereTheLevelHasTh
 
 TEST(BattleScene, ShotUsersOfOneTemplateShareOnePoolUnderProjectiles) {
     Testing::BattleWorld world;
-    world.LoadSceneJson(Scene(false));
+    world.LoadBattle();
     auto& pools = world.Battle().Get<::Game::Weapons::ProjectilePools>();
     auto* first = pools.GetPool("Bullet", nullptr, 5);
     ASSERT_NE(first, nullptr);
@@ -65,6 +47,49 @@ TEST(BattleScene, ShotUsersOfOneTemplateShareOnePoolUnderProjectiles) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->GetObject().Parent()->Name(), "Projectiles");
     EXPECT_EQ(shot->GetObject().Parent()->Parent(), &world.SceneRoot());
+}
+
+TEST(BattleScene, ThreeBattlesInARowLeaveTheProjectBusesAsTheyFoundThem) {
+    Testing::BattleWorld world;
+    auto subscribers = [&world] {
+        return world.Project<GameMessenger>().TotalSubscriberCount() +
+               world.Project<UiMessenger>().TotalSubscriberCount();
+    };
+    // Back to the menu the game's own way, which also ends a pause.
+    auto leave = [&world] {
+        bool loaded = false;
+        world.Project<SceneLoadService>().LoadScene(GameConstants::MenuSceneName, [&] { loaded = true; });
+        ASSERT_TRUE(world.RunUntil([&] { return loaded; }, 5));
+        world.RunFrames(2);
+    };
+    leave();
+    const int before = subscribers();
+    for (int battle = 0; battle < 3; ++battle) {
+        SCOPED_TRACE(battle);
+        world.LoadBattle(battle == 0);
+        IPlayerHero* hero = world.WaitForHero();
+        ASSERT_NE(hero, nullptr);
+        Testing::TestUnit& enemy = world.SpawnUnit(R"("health": 100000)");
+        enemy.Place = {0, 0, 7};
+        world.BattleBus().RaiseEvent(EnemySpawnStartedEvent(&enemy));
+        world.BattleBus().RaiseEvent(EnemySpawnCompletedEvent(&enemy));
+        // The first fights to the end of a clip; the second leaves with shots in the air; the third with the hero
+        // fallen and the revive offer open.
+        if (battle == 0) world.RunSeconds(4);
+        if (battle == 1) {
+            auto flying = [&world] {
+                int shots = 0;
+                for (auto* shot : world.SceneRoot().FindAllBelow<ProjectileBase>())
+                    shots += shot->GetObject().IsActive();
+                return shots;
+            };
+            EXPECT_TRUE(world.RunUntil([&] { return flying() > 0; }, 4));
+        }
+        if (battle == 2) hero->TakeDamage(DamageInfo{.Damage = 1'000'000}, Vec3(0), nullptr);
+        leave();
+        EXPECT_EQ(subscribers(), before);
+    }
+    EXPECT_FALSE(world.Project<TimeScaleService>().IsPaused()) << "a battle left during its revive offer";
 }
 
 }  // namespace

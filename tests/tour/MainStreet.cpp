@@ -15,7 +15,7 @@ constexpr std::string_view Mission = "Level_Outskirts_01";
 
 /// The composed game in the mission, its session running, the hero come in and the overlay shown.
 Testing::BattleWorld& Enter(Studio& studio) {
-    Testing::BattleWorld& world = studio.Use(std::make_unique<Testing::BattleWorld>());
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
     world.LoadSceneNow(std::string(Mission));
     world.Project<Game::Services::Common::BattleSessionService>().SetCurrentMission(std::string(Mission));
     world.WaitForHero();

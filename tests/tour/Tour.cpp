@@ -36,12 +36,10 @@ Stop::Stop(std::string name, std::function<void(Studio&)> take) {
 
 Studio::Studio(Window& /*window*/, std::filesystem::path folder) : _folder(std::move(folder)) {}
 
-Testing::TestWorld& Studio::NewWorld(glm::vec2 screenSize) {
-    _world.reset();
+Platform::WorldSettings Studio::Settings(glm::vec2 screenSize) {
     Platform::WorldSettings settings = Testing::TestSettings();
     settings.ScreenSize = screenSize;
-    _world = std::make_unique<Testing::TestWorld>(std::move(settings));
-    return *_world;
+    return settings;
 }
 
 void Studio::Shoot(const std::string& name, glm::ivec2 pixels) {
@@ -61,13 +59,19 @@ void Studio::ShootPiece(const std::string& address) {
         return piece;
     };
     Object* piece = &place({1080, 1080});
-    Extent extent;
-    for (const Visual* visual : piece->FindAllBelow<Visual>()) extent.Include(visual->WorldExtent());
-    if (extent.IsEmpty()) {
+    bool empty = true;
+    for (const Visual* visual : piece->FindAllBelow<Visual>()) empty = empty && visual->WorldExtent().IsEmpty();
+    if (empty) {
         // Nothing in the world to frame: a piece of the interface, shown on the whole screen.
         place({1080, 2338});
         return Shoot(address);
     }
+    ShootFramed(*piece, address);
+}
+
+void Studio::ShootFramed(Object& piece, const std::string& name) {
+    Extent extent;
+    for (const Visual* visual : piece.FindAllBelow<Visual>()) extent.Include(visual->WorldExtent());
     Testing::TestWorld& world = *_world;
     Camera* camera = world.Find<Camera>();
     const float radius = std::max(Length(extent.Size()) / 2, 0.5f);
@@ -76,7 +80,7 @@ void Studio::ShootPiece(const std::string& address) {
     camera->GetObject().SetRotation(view);
     camera->GetObject().SetPosition(extent.Center() - view * WorldForward * (radius / std::sin(glm::radians(15.0f))));
     world.Step(0);
-    Shoot(address, {720, 720});
+    Shoot(name, {720, 720});
 }
 
 }  // namespace Tour

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/window/Window.h"
+#include "support/game/BattleWorld.h"
 #include "support/platform/TestWorld.h"
 
 namespace Tour {
@@ -16,21 +17,28 @@ public:
     Studio(Platform::Window& window, std::filesystem::path folder);
 
     /// A fresh world with the shipped assets; the one before it is gone.
-    Testing::TestWorld& NewWorld(glm::vec2 screenSize = {1080, 2338});
-    /// A world made elsewhere, such as the composed game, in place of the one before it.
+    Testing::TestWorld& NewWorld(glm::vec2 screenSize = {1080, 2338}) {
+        return NewWorldOf<Testing::TestWorld>(screenSize);
+    }
+    /// The same, of a kind of test world that takes the settings.
     template <class World>
-    World& Use(std::unique_ptr<World> world) {
+    World& NewWorldOf(glm::vec2 screenSize = {1080, 2338}) {
         _world.reset();
-        World& used = *world;
+        auto world = std::make_unique<World>(Settings(screenSize));
+        World& made = *world;
         _world = std::move(world);
-        return used;
+        return made;
     }
     /// Draws the world as it is and writes `<name>.png`, that many pixels large.
     void Shoot(const std::string& name, glm::ivec2 pixels = {540, 1169});
     /// Places a template or model alone on the studio's floor, with the camera framing it, and shoots it.
     void ShootPiece(const std::string& address);
+    /// Turns the camera of the world's stage to frame what is below this object, and shoots it.
+    void ShootFramed(Platform::Object& piece, const std::string& name);
 
 private:
+    static Platform::WorldSettings Settings(glm::vec2 screenSize);
+
     std::filesystem::path _folder;
     std::unique_ptr<Testing::TestWorld> _world;
 };

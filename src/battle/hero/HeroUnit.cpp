@@ -14,6 +14,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "units/effects/UnitEffects.h"
+#include "units/events/PlayerEventsAggregator.h"
 #include "weapons/model/UnitEquipment.h"
 
 namespace Game {
@@ -96,8 +97,8 @@ void HeroPhysics::Push(Vec3 force) {
 PlayerHero::PlayerHero(HeroVisualData& visualData, BattleMessenger& battleMessenger, HeroLife& heroLife,
                        HeroPhysics& heroPhysics, HeroMovement& heroMovement, UnitMessenger& unitMessenger,
                        BattleUnit::UnitParameters& unitParameters, UnitEffectController& unitEffectController,
-                       Property<Handle<IBattleUnit>>& owner, const Property<Handle<IUnitWeaponModel>>& currentWeapon,
-                       IdSource& ids)
+                       BattleUnit::UnitAnimator& unitAnimator, Property<Handle<IBattleUnit>>& owner,
+                       const Property<Handle<IUnitWeaponModel>>& currentWeapon, IdSource& ids)
     : _currentWeapon(currentWeapon),
       _visualTransform(visualData.VisualRoot()),
       _attackPoint(visualData.AttackPoint() ? visualData.AttackPoint() : visualData.VisualRoot()),
@@ -107,7 +108,8 @@ PlayerHero::PlayerHero(HeroVisualData& visualData, BattleMessenger& battleMessen
       _heroMovement(heroMovement),
       _unitMessenger(unitMessenger),
       _unitParameters(unitParameters),
-      _unitEffectController(unitEffectController) {
+      _unitEffectController(unitEffectController),
+      _unitAnimator(unitAnimator) {
     if (!_visualTransform) throw std::logic_error("A hero needs its visual root");
     _weaponSubscription = _currentWeapon.Subscribe(this, &PlayerHero::OnWeaponChange);
     _uid = ids.NewGuid();
@@ -239,18 +241,22 @@ void HeroInstaller::InstallBindings(Scope& scope) {
     scope.Add<PlayerHero>().As<IPlayerHero, IBattleUnit, IDamageable, IPositioned, IEffectTarget>();
     scope.Keep<Property<Handle<IBattleUnit>>>();
     scope.Add<UnitMessenger>();
+    scope.Add<BattleUnit::PlayerEventsAggregator>();
     scope.Add<HeroLife>();
     scope.Add<HealthController>();
     scope.Add<HeroMovement>().As<IHeroMovement, View::IMoveSpeedInfo, IForwardDirection>().Eager();
     scope.Add<HeroPhysics>().Eager();
+    scope.Add<BattleUnit::UnitAnimator>().As<IAnimationEventReceiver>().Eager();
     scope.Add<HeroSounds>().Eager();
     if (_heroVisualData.HeadRoot()) scope.Share(*_heroVisualData.HeadRoot()).WithId("unitHead");
+    scope.Add<UnitSoundEventPlayer>().Eager();
     scope.Keep<BattleUnit::UnitParameters>(*hero->CurrentHeroConfig);
     // The effects tick by themselves and must exist before the weapons.
     scope.Add<UnitEffectController>();
     std::vector<std::string> weaponIds;
     if (hero->CurrentWeaponConfig) weaponIds.push_back(hero->CurrentWeaponConfig->Id);
     ::Game::Weapons::UnitWeaponsInstaller::Install(scope, {std::move(weaponIds), true});
+    scope.Add<::Game::Weapons::UnitWeaponViewBuilder>().Eager();
     InstallAttackController(scope);
     InstallVisualComponents(scope);
 }
@@ -266,8 +272,9 @@ void HeroInstaller::InstallVisualComponents(Scope& scope) {
     Object& root = GetObject();
     scope.Share(root.Get<Body>());
     if (auto* walk = root.Find<View::WalkAnimator>()) scope.Share(*walk);
+    scope.Share(_soundEventsData).As<ISoundEventsData>();
     if (_heroVisualData.BodyAnimator()) scope.Share(*_heroVisualData.BodyAnimator());
-    scope.Share(_heroVisualData);
+    scope.Share(_heroVisualData).As<IRootPointData, ::Game::Weapons::IUnitWeaponViewData>();
     scope.Add<MoveAnimatorSwitcher>().Eager();
 }
 

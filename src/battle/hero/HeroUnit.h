@@ -7,11 +7,14 @@
 #include "platform/container/Participants.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Installer.h"
+#include "units/animation/UnitAnimator.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/contracts/UnitEvents.h"
 #include "units/effects/UnitEffectController.h"
 #include "units/health/HealthController.h"
+#include "units/sound/UnitSoundEvents.h"
 #include "weapons/model/UnitWeaponModel.h"
+#include "weapons/views/WeaponViewBuilder.h"
 
 namespace Platform {
 class Animator;
@@ -36,14 +39,14 @@ namespace Game {
 class HeroMovement;
 
 /// The points of the hero's body that others need, and its sounds. Set on the hero's template.
-struct HeroVisualData {
+struct HeroVisualData final : IRootPointData, ::Game::Weapons::IUnitWeaponViewData {
     /// Its position is the hero's, its forward the hero's facing; the movement turns it.
-    Object* VisualRoot() const { return _visualRoot; }
+    Object* VisualRoot() const override { return _visualRoot; }
     Object* HeadRoot() const { return _headRoot; }
     /// Where enemies aim.
     Object* AttackPoint() const { return _attackPoint; }
-    /// Where weapon views go.
-    Object* WeaponSlot() const { return _weaponSlot; }
+    /// Where the view of the current weapon is put.
+    Object* WeaponSlot() const override { return _weaponSlot; }
     const AudioFxInfo& DeathSounds() const { return _deathSounds; }
     const AudioFxInfo& HitSounds() const { return _hitSounds; }
     const AudioFxInfo& FootStepSounds() const { return _footStepSounds; }
@@ -118,8 +121,8 @@ public:
     PlayerHero(HeroVisualData& visualData, BattleMessenger& battleMessenger, HeroLife& heroLife,
                HeroPhysics& heroPhysics, HeroMovement& heroMovement, UnitMessenger& unitMessenger,
                BattleUnit::UnitParameters& unitParameters, UnitEffectController& unitEffectController,
-               Property<Handle<IBattleUnit>>& owner, const Property<Handle<IUnitWeaponModel>>& currentWeapon,
-               IdSource& ids);
+               BattleUnit::UnitAnimator& unitAnimator, Property<Handle<IBattleUnit>>& owner,
+               const Property<Handle<IUnitWeaponModel>>& currentWeapon, IdSource& ids);
     PlayerHero(const PlayerHero&) = delete;
 
     void Initialize() override;
@@ -130,7 +133,7 @@ public:
     Vec3 Forward() const override;
     Game::Attitude Attitude() const override { return Game::Attitude::PlayerHero; }
     const Property<Handle<IUnitWeaponModel>>& CurrentWeapon() const override { return _currentWeapon; }
-    const Property<bool>& IsActionFree() const override { return _actionFree; }
+    const Property<bool>& IsActionFree() const override { return _unitAnimator.IsActionFree(); }
     const BattleUnit::IUnitParametersRead& UnitParameters() const override { return _unitParameters; }
     const Property<int>& MaxHealth() const override { return _heroLife.MaxHealth(); }
     const Property<int>& Health() const override { return _heroLife.Health(); }
@@ -168,9 +171,8 @@ private:
     UnitMessenger& _unitMessenger;
     BattleUnit::UnitParameters& _unitParameters;
     UnitEffectController& _unitEffectController;
+    BattleUnit::UnitAnimator& _unitAnimator;
     const ::Game::Weapons::IWeaponParametersRead* _currentWeaponParameters = nullptr;
-    // Idle until the unit's animation tells otherwise.
-    Property<bool> _actionFree{true};
     Subscription _weaponSubscription;
 };
 
@@ -258,12 +260,14 @@ public:
     void Construct(Services::GameConfigService& gameConfig, Services::HeroService& heroService);
     void InstallBindings(Scope& scope) override;
 
-    FIELDS(HeroInstaller, (Installer), _heroVisualData);
+    FIELDS(HeroInstaller, (Installer), _soundEventsData, _heroVisualData);
 
 private:
     void InstallAttackController(Scope& scope);
     void InstallVisualComponents(Scope& scope);
 
+    /// The sounds that the hero's animation names.
+    SoundEventsData _soundEventsData;
     HeroVisualData _heroVisualData;
     Services::GameConfigService* _gameConfig = nullptr;
     Services::HeroService* _heroService = nullptr;

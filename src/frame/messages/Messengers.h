@@ -64,12 +64,21 @@ public:
         return static_cast<const Channel<Message>&>(*_channels[slot]).Messages.SubscriberCount();
     }
 
+    /// Over every message type: a bus left as it was found has as many as before.
+    int TotalSubscriberCount() const {
+        int total = 0;
+        for (const auto& channel : _channels) total += channel ? channel->Count() : 0;
+        return total;
+    }
+
 private:
     struct AnyChannel {
         virtual ~AnyChannel() = default;
+        virtual int Count() const = 0;
     };
     template <class Message>
     struct Channel final : AnyChannel {
+        int Count() const override { return Messages.SubscriberCount(); }
         Stream<Message> Messages;
     };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frame/GameConstants.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "frame/state/GameStateService.h"
 #include "meta/config/GameConfigService.h"
@@ -49,6 +50,30 @@ void CurrencyDisplay::Construct(Services::Common::CurrencyService& currencyServi
         _cap = _currencyType == CurrencyType::Energy ? configs.Config().GeneralConfig.EnergyCap : 0;
         Own(currencyService.GetCurrencyAsObservable(_currencyType).Subscribe([this](int amount) { Show(amount); }));
     }));
+}
+
+void CurrencyPriceElement::Construct(Services::Common::CurrencyService& currencyService,
+                                     const Settings::SpritesRegistry& sprites) {
+    _currencyService = &currencyService;
+    _spritesRegistry = &sprites;
+}
+
+void CurrencyPriceElement::Set(CurrencyType currencyType, int amount) {
+    _isEnough.End();
+    _currencyType = currencyType;
+    _amount = amount;
+    if (_icon) {
+        if (const std::string* sprite = _spritesRegistry->GetById(EnumName(currencyType))) _icon->SetSprite(*sprite);
+    }
+    _isEnough = _currencyService->GetCurrencyAsObservable(currencyType).Subscribe([this](int has) { Show(has); });
+}
+
+void CurrencyPriceElement::Show(int has) {
+    const bool enough = has >= _amount;
+    _enabler.Set(enough);
+    if (!_value) return;
+    _value->SetText(enough ? fmt::format("×{}", _amount)
+                           : fmt::format("<color={}>×{}", GameConstants::RedColor, _amount));
 }
 
 void CurrencyDisplay::Show(int amount) {

@@ -7,6 +7,7 @@
 #include "platform/canvas/Label.h"
 #include "platform/scene/Component.h"
 #include "records/Enums.h"
+#include "ui/buttons/EventButtons.h"
 
 namespace Game::Services {
 class GameConfigService;
@@ -71,6 +72,30 @@ private:
     Image* _currencyIcon = nullptr;
     CurrencyType _currencyType = CurrencyType::Gold;
     int _cap = 0;
+};
+
+/// A price that the player may not be able to pay: "×200", in red while too little is owned. Buttons whose enabler
+/// names it take taps only while it is affordable.
+class CurrencyPriceElement final : public Component, public CommandButtons::IButtonEnabler {
+public:
+    void Construct(Services::Common::CurrencyService& currencyService, const Settings::SpritesRegistry& sprites);
+
+    void Set(CurrencyType currencyType, int amount);
+    const Property<bool>& GetEnabler() const override { return _enabler; }
+
+    FIELDS(CurrencyPriceElement, (Component), _icon, _value);
+
+private:
+    void Show(int has);
+
+    Image* _icon = nullptr;
+    Label* _value = nullptr;
+    Services::Common::CurrencyService* _currencyService = nullptr;
+    const Settings::SpritesRegistry* _spritesRegistry = nullptr;
+    Property<bool> _enabler{false};
+    Subscription _isEnough;
+    CurrencyType _currencyType = CurrencyType::Gold;
+    int _amount = 0;
 };
 
 /// The player's level, and the experience towards the next one as a text and a bar.

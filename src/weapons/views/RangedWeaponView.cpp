@@ -84,6 +84,9 @@ Object& RangedWeaponView::ShotPoint() const {
 void RangedWeaponView::OnSuitableWeaponSelected(const ::Game::Battle::Weapons::SuitableWeaponSelectedEvent& event) {
     IUnitWeaponModel& weapon = *event.Weapon;
     _subscriptions += weapon.AttackObservable().Subscribe(this, &RangedWeaponView::ShotStart);
+    if (_reloadingSoundsInfo.HasClips()) {
+        _subscriptions += weapon.ReloadingInProgress().Subscribe(this, &RangedWeaponView::ReloadingStatusChanged);
+    }
     const IWeaponParametersRead& parameters = weapon.Parameters();
     _isBallistic = parameters.IsBallistic();
     _barrelAngle = parameters.BarrelAngle();
@@ -280,6 +283,17 @@ void RangedWeaponView::OnHit(Collider* collider, Vec3 position, Vec3) {
 void RangedWeaponView::SplashHit(Vec3 position, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask mask) {
     if (!_splashesPool) return;
     if (auto* strike = _splashesPool->GetObject()) strike->Strike(position, radius, damageInfo, mask, 0);
+}
+
+void RangedWeaponView::ReloadingStatusChanged(bool reloadingInProgress) {
+    if (!reloadingInProgress) {
+        if (_reloadingSound) _reloadingSound->Stop(0);
+        _reloadingSound.reset();
+        return;
+    }
+    if (!_sfxManager) return;
+    _reloadingSound = _sfxManager->PlaySfxSoundOn(_reloadingSoundsInfo.GetClip(*_random), ShotPoint().Position(), false,
+                                                  _owner.Get(), 1, _reloadingSoundsInfo.Channel());
 }
 
 void RangedWeaponView::PlayShotSound() {

@@ -6,6 +6,7 @@
 #include "frame/effects/VfxManager.h"
 #include "frame/pools/ComponentPool.h"
 #include "frame/sound/AudioFxInfo.h"
+#include "frame/sound/SoundPlayer.h"
 #include "weapons/projectiles/Projectiles.h"
 #include "weapons/strikes/Strikes.h"
 #include "weapons/views/WeaponView.h"
@@ -60,7 +61,7 @@ public:
     const std::optional<Vec3>& PredictedHitPoint() const { return _predictedHitPoint; }
 
     FIELDS(RangedWeaponView, (WeaponView), _shotPoint, _muzzleFx, _projectileTemplate, _firstShotSound, _shotSounds,
-           _tailShotSound, _hitSound, _impulseValue, _splashStrike, _splashStrikeMarker);
+           _tailShotSound, _hitSound, _reloadingSoundsInfo, _impulseValue, _splashStrike, _splashStrikeMarker);
 
 private:
     void OnSuitableWeaponSelected(const ::Game::Battle::Weapons::SuitableWeaponSelectedEvent& event);
@@ -72,6 +73,7 @@ private:
     IProjectile* LaunchProjectile(Quat rotation, std::function<void()> onHitCallback);
     void OnHit(Collider* collider, Vec3 position, Vec3 impulseDirection);
     void SplashHit(Vec3 position, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask mask);
+    void ReloadingStatusChanged(bool reloadingInProgress);
     void PlayShotSound();
     void PlaySound(const ::Game::Common::ToolsExtensions::AudioFxInfo& sound, Vec3 position, IPositioned* follow);
     Object& ShotPoint() const;
@@ -80,6 +82,7 @@ private:
     TemplateRef _muzzleFx;
     TemplateRef _projectileTemplate;
     ::Game::Common::ToolsExtensions::AudioFxInfo _firstShotSound, _shotSounds, _tailShotSound, _hitSound;
+    ::Game::Common::ToolsExtensions::AudioFxInfo _reloadingSoundsInfo;
     float _impulseValue = 0;
     TemplateRef _splashStrike;
     TemplateRef _splashStrikeMarker;
@@ -109,6 +112,7 @@ private:
     ::Skaltools::Pools::ComponentPool<::Game::Battle::Weapons::SimpleSplashStrike>* _splashesPool = nullptr;
     ::Skaltools::Pools::ComponentPool<::Game::Battle::Weapons::SplashStrikeHitMarker>* _markersPool = nullptr;
     std::optional<Vec3> _predictedHitPoint;
+    std::optional<SoundStopper> _reloadingSound;
     HitDelegate _onHit;
     Subscriptions _subscriptions;
 };

@@ -16,10 +16,12 @@
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/rules/HeroItemRules.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Object.h"
 #include "records/PlayerData.h"
-#include "support/game/TestUnit.h"
+#include "support/game/HeroStage.h"
 #include "units/effects/UnitEffects.h"
 #include "units/registry/BattleUnits.h"
 
@@ -29,59 +31,21 @@ namespace {
 using testing::ElementsAre;
 using namespace PlayerAttackerStates;
 
-/// A stick held where the test puts it.
-class TestStick final : public IMoveJoystick {
-public:
-    const Property<Vec2>& MoveVector() const override { return Vector; }
-    Property<Vec2> Vector{Vec2(0)};
-};
-
-/// What the battle scene gives the hero: the battle bus, the register of units, sound, the move input and the spawner
-/// at the level's spawn point.
-class HeroTestInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override {
-        scope.Add<BattleMessenger>();
-        scope.Add<BattleUnits>();
-        scope.Add<Sound::SfxManager>();
-        scope.Add<TestStick>().As<IMoveJoystick>();
-        scope.Add<PlayerHeroSpawner>(*_spawnPoint);
-    }
-    FIELDS(HeroTestInstaller, (Installer), _spawnPoint);
-
-private:
-    Object* _spawnPoint = nullptr;
-};
+using Testing::TestStick;
 
 /// A street with a long wall 6 to the hero's north, the hero spawned at the origin.
 class HeroBattle : public testing::Test {
 protected:
-    bool Compose() {
-        world.Types().Add<HeroTestInstaller>();
-        Installers::ComposeProject(world, {});
-        PlayerProfileData::PlayerData profile =
-            *world.GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
-        Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
-        Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
-        Project<GameStateService>().SetCurrentGameState(GameStateService::GameLoadingState::Playing);
-        // The selected hero carries its class's default weapon, as the menu hands it over.
-        auto& inventory = Project<Services::CommonRules::AddDefaultInventoryItemsRule>();
-        Services::HeroDataModel& hero = *Project<Services::HeroService>().GetSelectedHero();
-        inventory.AssurePlayerHasDefaultWeaponForHero(hero);
-        inventory.AssureHeroHasAssignedWeapon(hero);
-        if (!hero.CurrentWeaponConfig) throw std::logic_error("The selected hero has no weapon");
-        return true;
-    }
     template <class T>
     T& Project() {
-        return world.ProjectScope().Get<T>();
+        return world.Project<T>();
     }
     Config::GeneralConfig& General() { return Project<Services::GameConfigService>().EditGeneralConfig(); }
 
     /// Loads the street and lets the spawner bring the hero in.
     void Enter() {
         world.LoadSceneJson(R"({
-            "components": {"HeroTestInstaller": {"spawnPoint": "Spawn"}},
+            "components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}},
             "children": [
               {"name": "Spawn", "position": [0, 0, 0]},
               {"name": "Wall", "layer": "Default", "position": [0, 1.5, 6],
@@ -120,8 +84,7 @@ protected:
         return hit;
     }
 
-    Testing::UnitWorld world;
-    bool composed = Compose();
+    Testing::HeroWorld world;
 };
 
 // Movement
@@ -305,10 +268,55 @@ TEST_F(HeroBattle, APushStunsHurtsAndShovesUnlessTheHeroIsProtected) {
     EXPECT_EQ(HeroBody().Velocity(), Vec3(0));
 }
 
+// Body
+
+TEST_F(HeroBattle, TheBodyAnswersShotsReloadsStepsAndTheFinalDeath) {
+    Enter();
+    Animator& body = HeroObject().FindNamed("Visual")->Get<Animator>();
+    std::vector<std::string> heard;
+    Subscriptions listening;
+    listening += HeroBus().Subscribe<BattleUnit::UnitAnimationPointEvent>(
+        [&](const BattleUnit::UnitAnimationPointEvent& point) { heard.push_back(std::string(EnumName(point.Point))); });
+    listening += HeroBus().Subscribe<BattleUnit::FootstepEvent>([&] { heard.push_back("step"); });
+    listening += Project<GameMessenger>().Subscribe<GameMessages::PlayerWeaponReloadingGameEvent>(
+        [&] { heard.push_back("reloading"); });
+
+    HeroBus().RaiseEvent(BattleUnit::UnitShotStartEvent());
+    world.RunFrames(2);
+    EXPECT_EQ(body.StateName(1), "Recoil");
+    EXPECT_THAT(heard, ElementsAre("FirearmAttack")) << "the moment the muzzle fires";
+
+    heard.clear();
+    HeroBus().RaiseEvent(BattleUnit::WeaponReloadingEvent(1));
+    world.RunFrames(1);
+    EXPECT_EQ(body.StateName(1), "Reload");
+    EXPECT_THAT(heard, ElementsAre("reloading"));
+    const Asset<SoundClip> grab = world.GetAssets().Load<SoundClip>("hero/reload_grab");
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            return std::ranges::any_of(world.FindAll<AudioSource>(), [&](AudioSource* source) {
+                return source->IsPlaying() && source->Clip() == grab;
+            });
+        },
+        0.5f))
+        << "the hand on the magazine is heard";
+
+    heard.clear();
+    Stick().Vector.Set(Vec2(0, -1));
+    world.RunSeconds(1);
+    EXPECT_GE(std::ranges::count(heard, "step"), 2);
+
+    Subscription refusing = Project<GameMessenger>().Subscribe<Battle::Messages::MainHeroIsNearDeathEvent>(
+        [&] { Project<Services::Common::BattleSessionService>().ProceedRevive(false); });
+    HeroUnit().TakeDamage(Hit(100000), Vec3(0), nullptr);
+    world.RunFrames(2);
+    EXPECT_EQ(body.StateName(), "Death");
+}
+
 // Spawn
 
 TEST_F(HeroBattle, SpawnsTwoFramesAfterTheSceneAsHeroThenAlly) {
-    world.LoadSceneJson(R"({"components": {"HeroTestInstaller": {"spawnPoint": "Spawn"}},
+    world.LoadSceneJson(R"({"components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}},
                             "children": [{"name": "Spawn", "position": [3, 0, -2], "rotation": 90}]})");
     std::vector<std::string> order;
     Subscriptions heard;
@@ -333,7 +341,7 @@ TEST_F(HeroBattle, SpawnsTwoFramesAfterTheSceneAsHeroThenAlly) {
 TEST_F(HeroBattle, AHeroWithoutATemplateIsReportedAndNeverComes) {
     auto& heroes = Project<Services::HeroService>();
     const_cast<Config::HeroConfig*>(heroes.GetSelectedHero()->CurrentHeroConfig)->VisualAddress = "battle/Nobody";
-    world.LoadSceneJson(R"({"components": {"HeroTestInstaller": {"spawnPoint": "Spawn"}},
+    world.LoadSceneJson(R"({"components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}},
                             "children": [{"name": "Spawn"}]})");
     world.RunFrames(4);
     EXPECT_EQ(Units().PlayerHero().Value().Get(), nullptr);

@@ -24,16 +24,29 @@ size_t Triangles(Object& object) {
 TEST(ShippedLooks, EveryModelIsAJointedFigureWithinItsTriangles) {
     Testing::TestWorld world;
     for (const std::string& address : world.GetAssets().List("models")) {
+        if (address.starts_with("weapons/")) continue;
         Object& model = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address));
         world.Step(0.1f);
         EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << address;
         EXPECT_NE(model.Find<Animator>(), nullptr) << address;
         EXPECT_GE(model.FindAllBelow<Shapes>().size(), 12) << address;
-        // Thirty figures on screen at once must stay cheap to draw.
-        EXPECT_LE(Triangles(model), address == "Hero" ? 1200 : 1000) << address;
+        // Thirty figures on screen at once must stay cheap to draw; there is only ever one hero.
+        EXPECT_LE(Triangles(model), address.starts_with("Hero") ? 1200 : 1000) << address;
         for (const Shapes* part : model.FindAllBelow<Shapes>()) {
             EXPECT_FALSE(part->GetMesh().Solid.Indices.empty()) << address << " " << part->GetObject().Path();
         }
+    }
+}
+
+TEST(ShippedLooks, EveryHeldWeaponIsCheapAndHasAMuzzle) {
+    Testing::TestWorld world;
+    for (const std::string& address : world.GetAssets().List("models/weapons")) {
+        Object& weapon = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address));
+        world.Step(0);
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << address;
+        EXPECT_NE(weapon.FindNamed("Muzzle"), nullptr) << address;
+        EXPECT_GT(Triangles(weapon), 0) << address;
+        EXPECT_LE(Triangles(weapon), 400) << address << ": a hero and its weapon stay within 1,600";
     }
 }
 

@@ -1,25 +1,28 @@
 #pragma once
 
 #include "frame/messages/Messengers.h"
-#include "support/game/TestUnit.h"
+#include "support/game/HeroStage.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Testing {
 
-/// The composed game with the shipped default profile loaded, the game playing and the selected hero armed with its
-/// class's weapon, as the menu hands it to a battle. Battle scenes load into it by name or as JSON.
-class BattleWorld : public UnitWorld {
+/// The composed game, as the menu hands it to a battle, into which battle scenes load by name or as JSON.
+class BattleWorld : public HeroWorld {
 public:
-    BattleWorld();
+    explicit BattleWorld(Platform::WorldSettings settings = TestSettings()) : HeroWorld(std::move(settings)) {}
 
-    template <class T>
-    T& Project() {
-        return ProjectScope().Get<T>();
-    }
+    /// The least a mission scene holds: the world's camera over an open yard, the interface's camera, the overlay with
+    /// the stick, the view layers, the hero's spawn point at the origin and, when asked, one camera-bound volume.
+    /// More components for the root, as JSON without braces, may bind services of the test's own.
+    void LoadBattle(bool withCameraBounds = false, std::string_view moreComponents = {});
+
     /// The battle scene's scope.
     Platform::Scope& Battle() { return SceneRoot().NearestScope(); }
     Game::BattleMessenger& BattleBus();
     Game::BattleUnits& Units();
+    /// A finger down on the centre of the named object's rectangle, and up again a frame later.
+    void Tap(std::string_view path);
+    void Tap(Platform::Object& target);
     /// Runs until the spawner has brought the hero in; none when it did not come.
     Game::IPlayerHero* WaitForHero(float seconds = 2);
 };

@@ -96,7 +96,9 @@ private:
 /// A world whose templates may name the test unit's installer.
 class UnitWorld : public TestWorld {
 public:
-    UnitWorld() { Types().Add<TestUnitInstaller>(); }
+    explicit UnitWorld(Platform::WorldSettings settings = TestSettings()) : TestWorld(std::move(settings)) {
+        Types().Add<TestUnitInstaller>();
+    }
     /// A new unit with these fields of its installer, as JSON without the braces.
     TestUnit& SpawnUnit(std::string_view fields = "");
 };

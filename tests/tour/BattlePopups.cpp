@@ -1,0 +1,34 @@
+// What interrupts a battle: the revive offer counting down over the fallen hero, and the pause with the loot so far.
+
+#include "Tour.h"
+#include "frame/messages/BattleMessages.h"
+#include "meta/player/CurrencyService.h"
+#include "units/registry/BattleUnits.h"
+
+namespace Tour {
+namespace {
+
+using namespace Platform;
+
+const Stop revive("battle_revive", [](Studio& studio) {
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
+    world.Project<Game::CurrencyService>().AddCurrency(Game::CurrencyType::Gems, 40);
+    world.LoadBattle();
+    Game::IPlayerHero* hero = world.WaitForHero();
+    hero->TakeDamage(Game::DamageInfo{.Damage = 1'000'000}, Vec3(0), nullptr);
+    world.RunSeconds(1.8f);
+    studio.Shoot("battle_revive");
+});
+
+const Stop pause("battle_pause", [](Studio& studio) {
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
+    world.LoadBattle();
+    world.WaitForHero();
+    for (int gold : {5, 12, 8}) world.BattleBus().RaiseEvent(Game::CoinCollectedEvent(gold));
+    world.Tap("Overlay/PauseButton");
+    world.RunSeconds(0.8f);
+    studio.Shoot("battle_pause");
+});
+
+}  // namespace
+}  // namespace Tour
