@@ -5,15 +5,18 @@
 
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
+#include "platform/canvas/Element.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Thumb.h"
+#include "ui/battle/BattlePopups.h"
 #include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
 
+using ::Game::UI::Views::ArrowDirectionHintView;
 using ::Game::UI::Views::MissionFinishView;
 using ::Game::UI::Views::MissionStartView;
 
@@ -77,6 +80,12 @@ TEST_F(MainStreet, TheHeroRunsBySticksAlongWallsThroughTheGatesToTheTruckAndWins
     EXPECT_EQ(first.State(), ZoneGateState::NoBarrier);
     EXPECT_FALSE(first.GetObject().FindNamed("Blocker")->Get<BoxCollider>().IsEnabled());
     EXPECT_TRUE(first.GetObject().FindNamed("Open")->IsActive()) << "rolled up";
+    // The way on, which the shutter's rolled-up look leaves standing, shows wholly below the top of the screen.
+    auto* hint = world.Find<ArrowDirectionHintView>();
+    ASSERT_NE(hint, nullptr);
+    const float arrowAt = hint->GetObject().FindNamed("Arrow")->Get<Element>().ScreenRect().Center().y;
+    EXPECT_LT(arrowAt, world.Settings().ScreenSize.y - 200);
+    EXPECT_GT(arrowAt, world.Settings().ScreenSize.y / 2);
 
     // Through it; the crossing lifts the second as the hero comes in.
     Zones::ZoneGateController& second = Gate("gate_2");
