@@ -2,6 +2,7 @@
 // shutter, the market, and the win at the rescue truck.
 
 #include "Tour.h"
+#include "frame/messages/GameMessages.h"
 #include "meta/player/BattleSessionService.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Thumb.h"
@@ -36,6 +37,14 @@ void RunAlong(Testing::BattleWorld& world, size_t stations, Vec3 last, float set
     thumb.Push({0, 1});
     world.RunSeconds(settle);
 }
+
+const Stop intro("main_street_intro", [](Studio& studio) {
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
+    world.Project<Game::GameMessenger>().RaiseEvent(Game::StartMissionRequest(std::string(Mission)));
+    world.RunUntil([&] { return world.SceneName() == Mission; });
+    world.RunSeconds(0.9f);
+    studio.Shoot("main_street_intro");
+});
 
 const Stop start("main_street_start", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
