@@ -58,6 +58,12 @@ const Stop gate("main_street_gate", [](Studio& studio) {
     studio.Shoot("main_street_gate");
 });
 
+const Stop crossing("main_street_crossing", [](Studio& studio) {
+    Testing::BattleWorld& world = Enter(studio);
+    RunAlong(world, 5, {2.2f, 0, 44.5f}, 0.2f);
+    studio.Shoot("main_street_crossing");
+});
+
 const Stop market("main_street_market", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
     RunAlong(world, 9, {-0.6f, 0, 70}, 0.3f);
