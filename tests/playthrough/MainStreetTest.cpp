@@ -5,6 +5,7 @@
 
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/canvas/Element.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -49,6 +50,13 @@ protected:
 TEST_F(MainStreet, TheHeroRunsBySticksAlongWallsThroughTheGatesToTheTruckAndWins) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    // The street sounds: the battle's music and the land's ambience beneath it.
+    std::vector<const SoundClip*> playing;
+    for (const AudioSource* source : world.FindAll<AudioSource>()) {
+        if (source->IsPlaying()) playing.push_back(source->Clip().get());
+    }
+    EXPECT_THAT(playing, testing::IsSupersetOf({world.GetAssets().Load<SoundClip>("battle").get(),
+                                                world.GetAssets().Load<SoundClip>("outskirts").get()}));
     const Vec3 cameraAtStart = CameraAt();
 
     // Pressed mostly into the broken wall across the left lane, the hero stops at its face and slides along it.
