@@ -1,12 +1,21 @@
 #include "app/BattleSceneInstaller.h"
 
+#include "battle/abilities/AirStrike.h"
+#include "battle/abilities/HeroAbilities.h"
 #include "battle/analytics/BattleAnalytics.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/danger/UnitsDangerController.h"
 #include "battle/hero/HeroUnit.h"
+#include "battle/loot/DropController.h"
+#include "battle/pickups/Pickups.h"
+#include "battle/powerups/AirStrikeBattleRule.h"
 #include "battle/registries/EnemyKillRegistryService.h"
+#include "battle/registries/MarkSelectedTargetsService.h"
 #include "battle/registries/ZoneService.h"
 #include "battle/rules/BattleSessionRules.h"
+#include "enemies/EnemyPool.h"
+#include "enemies/ai/ShelterPoints.h"
+#include "enemies/spawning/SpawnService.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -37,7 +46,10 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Add<BattleUnits>().Eager();
     scope.Add<UnitsDangerController>().Eager();
     scope.Add<Services::ZoneService>().Eager();
+    scope.Add<Services::ShelterPointService>().Eager();
     scope.Add<Services::EnemyKillRegistryService>().Eager();
+    scope.Add<Services::SpawnService>().Eager();
+    scope.Add<Services::MarkSelectedTargetsService>().Eager();
 
     const GameConfig& config = _gameConfigService->Config();
     scope.Share(config);
@@ -47,6 +59,8 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     InstallPools(scope);
     scope.Add<Sound::SfxManager>();
     scope.Add<::Common::Vfx::VfxManager>();
+    scope.Add<CoinFactory>(TemplateRef{_coinTemplate});
+    scope.Add<GateKeyFactory>(TemplateRef{_gateKeyTemplate});
     scope.Add<BattleObjectInjector>();
 
     if (const HeroConfig* hero = _heroService->GetCurrentConfig()) {
@@ -56,11 +70,15 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     }
     scope.Add<PlayerHeroSpawner>(*_heroSpawnPoint).Eager();
 
+    scope.Add<Services::BattleRules::AirStrikeBattleRule>().Eager();
+    scope.Add<Services::BattleRules::AirStrikeAbilityBattleRule>().Eager();
     scope.Add<Battle::Rules::AdsHealBattleRule>().Eager();
     scope.Add<Battle::Rules::RewardsCollectBattleRule>().Eager();
     scope.Add<Battle::Rules::ShowHintOnZoneDeactivatedBattleRule>().Eager();
     scope.Add<Battle::Rules::ShowPauseMenuBattleRule>().Eager();
     scope.Add<Battle::Rules::HeroReviveRule>().Eager();
+    scope.Add<HeroAbilities::HeroAbilitiesSystem>().Eager();
+    scope.Add<HeroAbilities::HeroAbilityFactory>();
 
     InstallCameraControllers(scope);
     Analytics::BattleAnalyticsEventSystemInstaller::Install(scope);
@@ -69,8 +87,14 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
 void BattleSceneInstaller::InstallPools(Scope& scope) {
     World& world = GetWorld();
     scope.Keep<::Game::Weapons::ProjectilePools>(world, &PoolParent("Projectiles"));
-    scope.Keep<::Game::Weapons::SplashPools>(world, &PoolParent("Splashes"));
+    Object& splashes = PoolParent("Splashes");
+    scope.Keep<::Game::Weapons::SplashPools>(world, &splashes);
+    scope.Keep<Services::BattleRules::SplashPoolCollection>(world, &splashes);
     scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
+    scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
+    scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
+    scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
+    scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {

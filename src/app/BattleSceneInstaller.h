@@ -37,8 +37,8 @@ private:
     Object* _heroSpawnPoint = nullptr;
     Object* _ui2dRoot = nullptr;
     Object* _enemyPoolPrewarmPoint = nullptr;
-    std::string _coinTemplate;
-    std::string _gateKeyTemplate;
+    std::string _coinTemplate = "Coin";
+    std::string _gateKeyTemplate = "GateKey";
     Object* _cameraBoundsRoot = nullptr;
 
     Services::GameConfigService* _gameConfigService = nullptr;

@@ -1,5 +1,6 @@
 #include "app/ConfigInstaller.h"
 
+#include "frame/registries/AssetReferenceRegistry.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "meta/ads/AdsRegistry.h"
 #include "meta/config/BuiltInConfig.h"
@@ -23,6 +24,7 @@ void ConfigInstaller::InstallTo(Scope& scope) {
     scope.Keep<SheetsContainer<LocaleConfig>>(*_assets.Load<SheetsContainer<LocaleConfig>>("LocaleSheets"));
     scope.Keep<AdsRegistry>(*_assets.Load<AdsRegistry>("AdsRegistry"));
     scope.Keep<SpritesRegistry>(*_assets.Load<SpritesRegistry>("SpritesRegistry"));
+    scope.Keep<AssetReferenceRegistry>(*_assets.Load<AssetReferenceRegistry>("AssetReferenceRegistry"));
     if (auto debug = _assets.LoadIfPresent<DebugSettings>("DebugSettings")) scope.Keep<DebugSettings>(*debug);
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
+#include "enemies/EnemyTypes.h"
+#include "enemies/ai/AiTypes.h"
+#include "enemies/spawning/SpawningTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -23,6 +26,9 @@ void AddGameTypes(TypeTable& types) {
     AddUnitTypes(types);
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
+    Enemies::AddEnemyTypes(types);
+    AiResearch::AddAiTypes(types);
+    EnemySpawn::AddSpawningTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller, BattleSceneInstaller>();
 }

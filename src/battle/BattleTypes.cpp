@@ -1,7 +1,9 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/abilities/AirStrike.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
+#include "battle/pickups/Pickups.h"
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
 #include "battle/zones/ZoneGateController.h"
@@ -19,8 +21,10 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::AdsHealTrigger>();
     types.Add<Zones::ZoneController>();
     types.Add<Zones::ZoneGateController>();
+    types.Add<ViewComponents::VfxLogic::AirStrikeCannonVfx>();
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
+    AddPickupTypes(types);
 }
 
 }  // namespace Game::Battle

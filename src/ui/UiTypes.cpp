@@ -1,6 +1,7 @@
 #include "ui/UiTypes.h"
 
 #include "platform/assets/TypeTable.h"
+#include "ui/battle/Abilities.h"
 #include "ui/battle/BattlePopups.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
@@ -26,6 +27,7 @@ void AddUiTypes(TypeTable& types) {
     types.Add<MissionInfoView, MissionStartView, MissionFinishView>();
     types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
+    types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");

@@ -6,13 +6,16 @@
 #include "weapons/projectiles/SawBladeProjectile.h"
 #include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/FlameWeaponView.h"
+#include "weapons/views/LogWeaponView.h"
+#include "weapons/views/MeleeWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
 
 namespace Game {
 
 void AddWeaponTypes(TypeTable& types) {
-    types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView>();
+    types.Add<StraightLineProjectile, BallisticProjectile, WeaponViewInstaller, RangedWeaponView, MeleeWeaponView,
+              LogWeaponView>();
     types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
               SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
     types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector, FlameWeaponView>();

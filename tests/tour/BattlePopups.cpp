@@ -2,7 +2,9 @@
 
 #include "Tour.h"
 #include "frame/messages/BattleMessages.h"
+#include "frame/messages/GameMessages.h"
 #include "meta/player/CurrencyService.h"
+#include "ui/battle/Abilities.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Tour {
@@ -28,6 +30,19 @@ const Stop pause("battle_pause", [](Studio& studio) {
     world.Tap("Overlay/PauseButton");
     world.RunSeconds(0.8f);
     studio.Shoot("battle_pause");
+});
+
+// The air strike just paid for: the ability button drained, the first shells coming down.
+const Stop airStrike("battle_airstrike", [](Studio& studio) {
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
+    world.LoadBattle();
+    world.WaitForHero();
+    world.Project<Game::GameMessenger>().RaiseEvent(Game::PlayerAddAngerGameEventRequest{.Anger = 400});
+    world.RunSeconds(1.2f);
+    studio.Shoot("battle_ability_ready");
+    world.Tap(world.SceneRoot().FindBelow<Game::HeroAbilities::UI::AbilityButtonView>()->GetObject());
+    world.RunSeconds(1.1f);
+    studio.Shoot("battle_airstrike");
 });
 
 }  // namespace

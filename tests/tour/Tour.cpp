@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/SceneInstallers.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -53,6 +54,8 @@ void Studio::Shoot(const std::string& name, glm::ivec2 pixels) {
 void Studio::ShootPiece(const std::string& address) {
     const auto place = [&](glm::vec2 screenSize) -> Object& {
         Testing::TestWorld& world = NewWorld(screenSize);
+        // Templates of the game's own components show too, as long as they need nothing that only a scene binds.
+        Game::Installers::AddGameTypes(world.Types());
         world.LoadSceneNow("Studio");
         Object& piece = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address), {.Position = Vec3(0)});
         world.RunSeconds(SettlingSeconds);

@@ -2,6 +2,8 @@
 
 #include "battle/hero/HeroAttackControl.h"
 #include "battle/hero/HeroMovement.h"
+#include "battle/powerups/PowerUps.h"
+#include "battle/registries/MarkSelectedTargetsService.h"
 #include "frame/sound/SfxManager.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/BattleSessionService.h"
@@ -168,10 +170,16 @@ void PlayerHero::OnWeaponChange(const Handle<IUnitWeaponModel>& weapon) {
 
 // The scene's handle on the hero
 
-void PlayerHeroMono::Construct(IPlayerHero& hero, View::IMoveSpeedInfo& moveSpeedInfo, UnitMessenger& unitMessenger) {
+void PlayerHeroMono::Construct(IPlayerHero& hero, View::IMoveSpeedInfo& moveSpeedInfo, UnitMessenger& unitMessenger,
+                               BattleUnit::PowerUps::UnitPowerUpsController& powerUpsController) {
     _owner = &hero;
     _moveSpeedInfo = &moveSpeedInfo;
     _unitMessenger = &unitMessenger;
+    _powerUpsController = &powerUpsController;
+}
+
+bool PlayerHeroMono::ApplyPowerUp(PowerUpType type, std::string_view powerUpId, std::function<void()> onFinish) {
+    return _powerUpsController->ApplyPowerUp(type, powerUpId, std::move(onFinish));
 }
 
 // Sounds
@@ -253,10 +261,12 @@ void HeroInstaller::InstallBindings(Scope& scope) {
     scope.Keep<BattleUnit::UnitParameters>(*hero->CurrentHeroConfig);
     // The effects tick by themselves and must exist before the weapons.
     scope.Add<UnitEffectController>();
+    scope.Add<BattleUnit::PowerUps::UnitPowerUpsController>().As<IPowerUpTarget>();
     std::vector<std::string> weaponIds;
     if (hero->CurrentWeaponConfig) weaponIds.push_back(hero->CurrentWeaponConfig->Id);
     ::Game::Weapons::UnitWeaponsInstaller::Install(scope, {std::move(weaponIds), true});
     scope.Add<::Game::Weapons::UnitWeaponViewBuilder>().Eager();
+    scope.Add<Services::BattleRules::MarkSelectedEnemyTargetPlayerRule>().Eager();
     InstallAttackController(scope);
     InstallVisualComponents(scope);
 }

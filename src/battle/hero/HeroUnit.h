@@ -33,6 +33,9 @@ class BattleSessionService;
 namespace Game::Sound {
 class SfxManager;
 }
+namespace Game::BattleUnit::PowerUps {
+class UnitPowerUpsController;
+}
 
 namespace Game {
 
@@ -177,9 +180,14 @@ private:
 };
 
 /// The hero as level objects find it among the colliders they touch: pickups, traps, rams, the tutorial.
-class PlayerHeroMono final : public Component, public IDamageable, public IEffectTarget, public View::IMoveSpeedInfo {
+class PlayerHeroMono final : public Component,
+                             public IDamageable,
+                             public IEffectTarget,
+                             public View::IMoveSpeedInfo,
+                             public IPowerUpTarget {
 public:
-    void Construct(IPlayerHero& hero, View::IMoveSpeedInfo& moveSpeedInfo, UnitMessenger& unitMessenger);
+    void Construct(IPlayerHero& hero, View::IMoveSpeedInfo& moveSpeedInfo, UnitMessenger& unitMessenger,
+                   BattleUnit::PowerUps::UnitPowerUpsController& powerUpsController);
 
     IPlayerHero* Owner() const { return _owner; }
     const Property<int>& MaxHealth() const override { return _owner->MaxHealth(); }
@@ -197,6 +205,7 @@ public:
     }
     void CancelEffect(std::string_view effectId) override { _owner->CancelEffect(effectId); }
     bool HasEffect(std::string_view effectId) const override { return _owner->HasEffect(effectId); }
+    bool ApplyPowerUp(PowerUpType type, std::string_view powerUpId, std::function<void()> onFinish) override;
 
     FIELDS(PlayerHeroMono, (Component));
 
@@ -204,6 +213,7 @@ private:
     IPlayerHero* _owner = nullptr;
     View::IMoveSpeedInfo* _moveSpeedInfo = nullptr;
     UnitMessenger* _unitMessenger = nullptr;
+    BattleUnit::PowerUps::UnitPowerUpsController* _powerUpsController = nullptr;
 };
 
 /// The hero's death, hit and footstep sounds, played where its body is.

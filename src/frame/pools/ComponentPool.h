@@ -153,7 +153,7 @@ private:
         }
         T* instance = _objectSource->GetNewInstance(position, rotation, _root);
         if (!instance) return nullptr;
-        Object& object = instance->GetObject();
+        Object& object = PooledObject(*instance);
         object.SetParent(_root, Keep::LocalPose);
         object.SetLocalPosition({});
         object.SetName(fmt::format("{}_{}", object.Name(), _instanceNum++));

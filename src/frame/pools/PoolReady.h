@@ -36,4 +36,9 @@ private:
     Stream<IPoolReady*> _returnToPool;
 };
 
+/// The object of a pooled thing known only by its interface; pooled things are components.
+inline Object& PooledObject(IPoolReady& instance) {
+    return dynamic_cast<Component&>(instance).GetObject();
+}
+
 }  // namespace Skaltools::Pools

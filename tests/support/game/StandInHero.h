@@ -1,5 +1,8 @@
 #pragma once
 
+#include "battle/abilities/HeroAbilities.h"
+#include "battle/registries/EnemyKillRegistryService.h"
+#include "battle/registries/ZoneService.h"
 #include "frame/touch/TouchUI2DRaycaster.h"
 #include "platform/scene/Installer.h"
 #include "units/contracts/UnitContracts.h"
@@ -94,13 +97,18 @@ private:
     Platform::Object* _head = nullptr;
 };
 
-/// What the battle scene gives its overlay: the touch targets' raycaster, the battle bus and the register of units.
+/// What the battle scene gives its overlay: the touch targets' raycaster, the battle bus, the register of units and
+/// the zones with their kill counts.
 class OverlayInstaller final : public Platform::Installer {
 public:
     void InstallBindings(Platform::Scope& scope) override {
         scope.Add<TouchUI2DRaycaster>();
         scope.Add<Game::BattleMessenger>();
         scope.Add<Game::BattleUnits>();
+        scope.Add<Game::HeroAbilities::HeroAbilitiesSystem>();
+        scope.Add<Game::HeroAbilities::HeroAbilityFactory>();
+        scope.Add<Game::Services::EnemyKillRegistryService>();
+        scope.Add<Game::Services::ZoneService>();
     }
     FIELDS(OverlayInstaller, (Installer));
 };

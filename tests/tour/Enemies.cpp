@@ -1,0 +1,125 @@
+// Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
+// ground, one raking at the hero, one fallen in its goo, and behind them a gunner and the officer firing.
+
+#include "Tour.h"
+#include "app/ProjectInstaller.h"
+#include "battle/hero/HeroUnit.h"
+#include "battle/hero/MoveInput.h"
+#include "enemies/EnemyPool.h"
+#include "frame/effects/VfxManager.h"
+#include "frame/sound/SfxManager.h"
+#include "frame/state/GameStateService.h"
+#include "meta/config/GameConfigService.h"
+#include "meta/player/HeroService.h"
+#include "meta/profile/PlayerProfileService.h"
+#include "meta/rules/HeroItemRules.h"
+#include "platform/reactive/Scheduler.h"
+#include "platform/scene/Installer.h"
+#include "platform/scene/Object.h"
+#include "units/registry/BattleUnits.h"
+#include "weapons/views/RangedWeaponView.h"
+
+namespace Tour {
+namespace {
+
+using namespace Platform;
+
+/// A stick left at rest.
+class RestingStick final : public Game::IMoveJoystick {
+public:
+    const Property<Vec2>& MoveVector() const override { return _vector; }
+
+private:
+    Property<Vec2> _vector{Vec2(0)};
+};
+
+/// What the battle scene gives its hero and its enemies.
+class EnemyStageInstaller final : public Installer {
+public:
+    void InstallBindings(Scope& scope) override {
+        scope.Add<Game::BattleMessenger>();
+        scope.Add<Game::BattleUnits>();
+        scope.Add<Game::Sound::SfxManager>();
+        scope.Add<Common::Vfx::VfxManager>();
+        scope.Add<RestingStick>().As<Game::IMoveJoystick>();
+        scope.Keep<Game::Weapons::ProjectilePools>(GetWorld(), &GetObject());
+        scope.Keep<Game::Weapons::SplashPools>(GetWorld(), &GetObject());
+        scope.Keep<Game::Enemies::EnemyPools>(GetWorld(), &GetObject());
+    }
+    FIELDS(EnemyStageInstaller, (Installer));
+};
+
+/// A spawn of the zombie on the place of a figure of the street, facing the hero.
+Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind = "Zombie") {
+    Object& figure = *world.SceneRoot().FindNamed(figureName);
+    const Vec3 place = figure.Position();
+    figure.Destroy();
+    const auto& config = world.ProjectScope().Get<Game::Services::GameConfigService>().Config();
+    const auto& record = *config.GetElement<Game::Config::SpawnEnemyConfig>(kind);
+    auto& pool = stage.Get<Game::Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 0);
+    world.RunUntil([&] { return pool.IsReady(); }, 1);
+    Game::Enemies::EnemyPoolWorker& zombie = *pool.GetObject();
+    Game::Config::EnemySpawnDataInjected spawn;
+    spawn.SpawnEnemyConfig = record;
+    zombie.Initialize(spawn, place, Quat(1, 0, 0, 0));
+    return zombie.GetObject();
+}
+
+const Stop zombies("battle_zombies", [](Studio& studio) {
+    Testing::TestWorld& world = studio.NewWorld();
+    world.Types().Add<EnemyStageInstaller>();
+    Game::Installers::ComposeProject(world, {});
+    Scope& project = world.ProjectScope();
+    project.Get<Game::PlayerProfileService>().SetPlayerDataLoaded();
+    project.Get<Game::Services::GameStateService>().SetCurrentGameState(
+        Game::Services::GameStateService::GameLoadingState::Playing);
+    auto& inventory = project.Get<Game::Services::CommonRules::AddDefaultInventoryItemsRule>();
+    Game::Services::HeroDataModel& selected = *project.Get<Game::Services::HeroService>().GetSelectedHero();
+    inventory.AssurePlayerHasDefaultWeaponForHero(selected);
+    inventory.AssureHeroHasAssignedWeapon(selected);
+    // Sturdy enough to stand for the picture while the hero shoots.
+    for (const char* kind : {"Zombie", "ZombieGunner", "ZombieOfficer"}) {
+        const_cast<Game::Config::CommonEnemySettings&>(
+            *project.Get<Game::Services::GameConfigService>().Config().GetElement<Game::Config::CommonEnemySettings>(
+                kind))
+            .Health = 100000;
+    }
+
+    world.LoadSceneNow("Showcase_Outskirts");
+    Object& stageObject = world.SpawnJson(R"({"components": {"EnemyStageInstaller": {}}})");
+    Scope& stage = stageObject.NearestScope();
+    Object& figure = *world.SceneRoot().FindNamed("Hero");
+    const Vec3 heroPlace = figure.Position();
+    figure.Destroy();
+    world.Spawn("battle/HeroRanger", {.Parent = &stageObject, .Position = heroPlace, .Rotation = YawRotation(180)});
+    world.RunFrames(3);
+    Game::IPlayerHero& hero = *stage.Get<Game::BattleUnits>().PlayerHero().Value();
+
+    std::vector<Object*> shooters{&Raise(world, stage, "Gunner", "ZombieGunner"),
+                                  &Raise(world, stage, "Officer", "ZombieOfficer")};
+    Object& fallen = Raise(world, stage, "Fallen");
+    world.RunSeconds(1.5f);
+    Game::DamageInfo blow;
+    blow.Damage = 1000000;
+    fallen.NearestScope().Get<Game::Enemies::EnemyFacadeValue>().Value()->TakeDamage(blow, Vec3(0), nullptr);
+
+    Object& swiper = Raise(world, stage, "Swiper");
+    world.RunSeconds(1.5f);
+    auto& claws = *swiper.NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value();
+    claws.Attack(&hero);
+    claws.Attack(&hero);
+
+    Raise(world, stage, "Clawer");
+    Subscription firing = world.GetScheduler().On(Phase::Tick).Subscribe([&] {
+        for (Object* shooter : shooters) {
+            if (auto* gun = shooter->NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value().Get()) {
+                gun->Attack(&hero);
+            }
+        }
+    });
+    world.RunSeconds(0.5f);
+    studio.Shoot("battle_zombies");
+});
+
+}  // namespace
+}  // namespace Tour
