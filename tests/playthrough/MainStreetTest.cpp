@@ -86,6 +86,7 @@ TEST_F(MainStreet, TheHeroRunsBySticksAlongWallsThroughTheGatesToTheTruckAndWins
     ASSERT_TRUE(thumb.RunTo(*hero, {2.05f, 0, 25}));
     world.RunFrames(2);
     EXPECT_EQ(first.State(), ZoneGateState::NoBarrier);
+    EXPECT_NEAR(CameraAt().x, 0.8f, 0.05f) << "the street's bounds hold the camera as the hero steps aside";
     EXPECT_FALSE(first.GetObject().FindNamed("Blocker")->Get<BoxCollider>().IsEnabled());
     EXPECT_TRUE(first.GetObject().FindNamed("Open")->IsActive()) << "rolled up";
     // The way on, which the shutter's rolled-up look leaves standing, shows wholly below the top of the screen.
@@ -117,6 +118,7 @@ TEST_F(MainStreet, TheHeroRunsBySticksAlongWallsThroughTheGatesToTheTruckAndWins
         return finishes > 0;
     }));
     EXPECT_GT(Hero().z, 104 - 2 - 0.5f);
+    EXPECT_NEAR(CameraAt().z, 100 - 9, 0.05f) << "the bounds stop the camera short of the truck";
     thumb.Lift();
 
     ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
