@@ -134,6 +134,9 @@ TEST_F(MainStreetWindow, TheMouseStartsTheMissionFromTheMapKeysAndTheStickRunItA
     Frames(90);
     Click(*world.Find<MissionFinishView>()->GetObject().FindNamed("Panel/Continue/Button"));
     ASSERT_TRUE(FramesUntil([&] { return world.SceneName() == "Menu" && world.Find<MissionStartScreen>(); }));
+    EXPECT_TRUE(FramesUntil([&] {
+        return Get<Services::Common::MissionService>().IsMissionPassed(std::string(Mission));
+    })) << "the map takes in the pass";
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 
