@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "battle/registries/ZoneService.h"
-#include "enemies/ai/VisibilityChecker.h"
+#include "enemies/ai/SightLines.h"
 #include "platform/scene/Object.h"
 #include "units/contracts/UnitEvents.h"
+#include "units/sight/VisibilityChecker.h"
 #include "weapons/model/WeaponParameters.h"
 
 namespace Game::AiResearch::Sensors {
@@ -98,12 +99,12 @@ void MoverCantMoveSensor::Update() {
     IsOn.Set(_isActive && Length(_unitMover.Velocity()) < StuckVelocityMaxSquared);
 }
 
-ZoneActivatedBoolSensor::ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService& zoneService)
-    : _zoneService(zoneService), _enemyZoneId(zoneService.GetZoneIdByTriggerId(triggerId)) {}
+ZoneActivatedBoolSensor::ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService* zoneService)
+    : _zoneService(zoneService), _enemyZoneId(zoneService ? zoneService->GetZoneIdByTriggerId(triggerId) : "") {}
 
 void ZoneActivatedBoolSensor::Update() {
-    if (!_isActive) return;
-    if (const Property<bool>* activated = _zoneService.IsZoneActivated(_enemyZoneId)) IsOn.Set(activated->Value());
+    if (!_isActive || !_zoneService) return;
+    if (const Property<bool>* activated = _zoneService->IsZoneActivated(_enemyZoneId)) IsOn.Set(activated->Value());
 }
 
 void UnitHiddenBoolSensor::Update() {
@@ -137,7 +138,7 @@ void TargetPointNavMeshReachableBoolSensor::Update() {
 }
 
 TargetPhysReachableBoolSensor::TargetPhysReachableBoolSensor(const TargetGetter& targetGetter, Object* shotPoint,
-                                                             const VisibilityChecker& visibility)
+                                                             const SightLines& visibility)
     : _shotPoint(shotPoint), _visibility(visibility) {
     _subscribes += targetGetter.Subscribe([this](const Handle<IBattleUnit>& target) { _target = target; });
 }

@@ -7,15 +7,14 @@
 
 #include "enemies/ai/AiBases.h"
 #include "enemies/ai/AiMemory.h"
+#include "enemies/ai/SightLines.h"
 #include "frame/messages/Messengers.h"
 #include "records/EnemyRecords.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/movers/IUnitMover.h"
 #include "weapons/model/UnitWeaponModel.h"
 
-namespace Game {
-class VisibilityChecker;
-}
+namespace Game::AiResearch {}
 namespace Game::Services {
 class ZoneService;
 }
@@ -147,11 +146,12 @@ private:
 /// Whether the zone of the trigger that spawned the enemy is active; without such a zone it stays as it is.
 class ZoneActivatedBoolSensor final : public SensorBoolBase {
 public:
-    ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService& zoneService);
+    /// Without a zone service there are no zones, and it stays off.
+    ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService* zoneService);
     void Update() override;
 
 private:
-    Services::ZoneService& _zoneService;
+    Services::ZoneService* _zoneService;
     std::string _enemyZoneId;
 };
 
@@ -188,51 +188,50 @@ private:
 
 class TargetNavMeshReachableBoolSensor final : public TargetBoolSensor {
 public:
-    TargetNavMeshReachableBoolSensor(const TargetGetter& t, Enemies::IUnitMover& m, const VisibilityChecker& v)
+    TargetNavMeshReachableBoolSensor(const TargetGetter& t, Enemies::IUnitMover& m, const SightLines& v)
         : TargetBoolSensor(t, m), _visibility(v) {}
 
 private:
     bool Test(const IBattleUnit& target) const override;
-    const VisibilityChecker& _visibility;
+    const SightLines& _visibility;
 };
 
 class TargetPointNavMeshReachableBoolSensor final : public SensorBoolBase {
 public:
     TargetPointNavMeshReachableBoolSensor(const Property<std::optional<Vec3>>& point, Enemies::IUnitMover& mover,
-                                          const VisibilityChecker& visibility)
+                                          const SightLines& visibility)
         : _target(point), _unitMover(mover), _visibility(visibility) {}
     void Update() override;
 
 private:
     const Property<std::optional<Vec3>>& _target;
     Enemies::IUnitMover& _unitMover;
-    const VisibilityChecker& _visibility;
+    const SightLines& _visibility;
 };
 
 /// A clear line of fire from the shot point to where attackers aim at the target.
 class TargetPhysReachableBoolSensor final : public SensorBoolBase {
 public:
-    TargetPhysReachableBoolSensor(const TargetGetter& targetGetter, Object* shotPoint,
-                                  const VisibilityChecker& visibility);
+    TargetPhysReachableBoolSensor(const TargetGetter& targetGetter, Object* shotPoint, const SightLines& visibility);
     void Update() override;
 
 private:
     Handle<Object> _shotPoint;
     Handle<IBattleUnit> _target;
-    const VisibilityChecker& _visibility;
+    const SightLines& _visibility;
 };
 
 class TargetPointPhysReachableBoolSensor final : public SensorBoolBase {
 public:
     TargetPointPhysReachableBoolSensor(const Property<std::optional<Vec3>>& point, Object* shotPoint,
-                                       const VisibilityChecker& visibility)
+                                       const SightLines& visibility)
         : _target(point), _shotPoint(shotPoint), _visibility(visibility) {}
     void Update() override;
 
 private:
     const Property<std::optional<Vec3>>& _target;
     Handle<Object> _shotPoint;
-    const VisibilityChecker& _visibility;
+    const SightLines& _visibility;
 };
 
 /// Reads one flag of the current weapon.
