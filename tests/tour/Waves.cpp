@@ -25,17 +25,20 @@ constexpr const char* Yard = R"({
        "children": [
         {"name": "Start", "components": {"ZoneTrigger": {"id": "start", "activationMethod": "OnLevelLoad",
             "maxActivationTimes": 1, "zoneActions": [{"ZoneId": "yard", "TargetState": "Activated"}]}}},
-        {"name": "Waves", "components": {"EnemySpawnTrigger": {"id": "outskirts1_street",
+        {"name": "Waves", "components": {"EnemySpawnTrigger": {"id": "outskirts1_crossing",
             "activationMethod": "OnLevelLoad", "maxActivationTimes": 1, "triggerZoneId": "yard"}}},
-        {"name": "Ahead", "position": [0, 0, 9], "components": {"EnemySpawner": {"id": "outskirts1_street_ahead"}},
+        {"name": "Ahead", "position": [0, 0, 9], "components": {"EnemySpawner": {"id": "outskirts1_crossing_ahead"}},
          "children": [{"name": "A", "position": [-1.4, 0, -2.5]}, {"name": "B", "position": [1.2, 0, -1]},
-                      {"name": "C", "position": [-11, 0, 1.5]}, {"name": "D", "position": [0.2, 0, 3]}]}]}]})";
+                      {"name": "C", "position": [0.2, 0, 3]}, {"name": "D", "position": [-2.2, 0, 1.5]}]},
+        {"name": "Side", "position": [-13, 0, 6], "components": {"EnemySpawner": {"id": "outskirts1_crossing_sides"}}},
+        {"name": "Behind", "position": [1, 0, -6], "components": {
+            "EnemySpawner": {"id": "outskirts1_crossing_behind"}}}]}]})";
 
 const Stop waves("battle_waves", [](Studio& studio) {
     Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
     world.LoadSceneJson(Yard);
     world.WaitForHero();
-    world.RunSeconds(5.4f);
+    world.RunSeconds(5.6f);
     // One of them has taken a few shots already.
     const auto& enemies = world.Units().EnemiesSpawned();
     if (enemies.Count() > 0) {

@@ -28,10 +28,12 @@ constexpr const char* Street = R"({
         {"Id": "Nameless", "AssetReferenceId": "Clawer", "AiType": "Zombie"},
         {"Id": "Ghost", "AssetReferenceId": "NoSuchEnemy", "AiType": "Zombie"},
         {"Id": "Mother", "AssetReferenceId": "Mother", "AiType": "Matryoshka"},
-        {"Id": "Caller", "AssetReferenceId": "Caller", "AiType": "Matryoshka"}],
+        {"Id": "Caller", "AssetReferenceId": "Caller", "AiType": "Matryoshka"},
+        {"Id": "Late", "AssetReferenceId": "Late", "AiType": "Matryoshka"}],
     "CommonEnemyParameters": [
         {"Id": "Walker", "Health": 50, "Speed": 2}, {"Id": "Runner", "Health": 50, "Speed": 4},
-        {"Id": "Mother", "Health": 80, "Speed": 2}, {"Id": "Caller", "Health": 80, "Speed": 2}],
+        {"Id": "Mother", "Health": 80, "Speed": 2}, {"Id": "Caller", "Health": 80, "Speed": 2},
+        {"Id": "Late", "Health": 80, "Speed": 2}],
     "WaveEnemyConfigs": [
         {"Id": "pair", "EnemyConfigIds": ["Walker", "Runner"], "Weights": [1, 1]},
         {"Id": "heavy", "EnemyConfigIds": ["Walker", "Runner"], "Weights": [3, 1]},
@@ -42,7 +44,8 @@ constexpr const char* Street = R"({
         {"Id": "nameless", "EnemyConfigIds": ["Nameless", "Walker"], "Weights": [1, 1]},
         {"Id": "nobody", "EnemyConfigIds": ["Nobody"], "Weights": [1]},
         {"Id": "mothers", "EnemyConfigIds": ["Mother"], "Weights": [1]},
-        {"Id": "callers", "EnemyConfigIds": ["Caller"], "Weights": [1]}],
+        {"Id": "callers", "EnemyConfigIds": ["Caller"], "Weights": [1]},
+        {"Id": "lates", "EnemyConfigIds": ["Late"], "Weights": [1]}],
     "WaveSpawnInfos": [
         {"Id": "column", "WaveEnemyConfigId": "pair", "Quantity": 6},
         {"Id": "trickle", "WaveEnemyConfigId": "walkers", "Quantity": 3, "BetweenSpawnDelay": 1.5},
@@ -60,6 +63,7 @@ constexpr const char* Street = R"({
         {"Id": "walled", "WaveEnemyConfigId": "walkers", "Quantity": 2},
         {"Id": "mother", "WaveEnemyConfigId": "mothers", "Quantity": 1},
         {"Id": "caller", "WaveEnemyConfigId": "callers", "Quantity": 1},
+        {"Id": "late", "WaveEnemyConfigId": "lates", "Quantity": 1},
         {"Id": "brood", "WaveEnemyConfigId": "walkers", "Quantity": 2},
         {"Id": "slowBrood", "WaveEnemyConfigId": "walkers", "Quantity": 4, "BetweenSpawnDelay": 6}]})";
 
@@ -91,7 +95,8 @@ const std::string Triggers = TriggerRecords({{"column", "North"},
                                              {"nobody", "Lone"},
                                              {"walled", "Walled"},
                                              {"mother", "Lone"},
-                                             {"caller", "Lone"}});
+                                             {"caller", "Lone"},
+                                             {"late", "Lone"}});
 
 /// The shipped registry, which also knows the two carriers below.
 std::string Registry() {
@@ -101,7 +106,8 @@ std::string Registry() {
     const size_t at = text.find(enemies);
     if (at == std::string::npos) throw std::logic_error("the shipped registry lists no enemies");
     text.insert(at + enemies.size(), R"({"Id": "Mother", "AssetReference": "Mother"},
-                                       {"Id": "Caller", "AssetReference": "Caller"},)");
+                                       {"Id": "Caller", "AssetReference": "Caller"},
+                                       {"Id": "Late", "AssetReference": "Late"},)");
     return text;
 }
 
@@ -126,12 +132,18 @@ constexpr const char* Starters = R"(,
     {"name": "Never", "components": {"ConditionStarterMono": {"onActivate": ["Way"], "logic": "Any"}},
      "children": [{"name": "Way", "active": false}]})";
 
+// A carrier whose brood would come only 12 s after its death, when it is back in its pool.
+constexpr const char* Late = R"({"extends": "Clawer", "components": {"EnemySpawnTrigger": {
+    "activationMethod": "OwnerUnitDeath", "maxActivationTimes": 1, "firstDelay": 12,
+    "requestConfigs": [{"Id": "late_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "brood"}]}]}},
+    "children": [{"name": "Brood", "position": [0, 0, -1], "components": {"EnemySpawner": {}}}]})";
+
 // The hero stands at the origin. North: four points far up the street; Lone: one point; Porch: three points, one
 // at the hero's feet; Huddle: two points, both at the hero's feet; Walled: points that are all switched off.
 std::string Level() {
     std::string triggers;
     for (const char* id : {"column", "trickle", "porch", "huddle", "heavy", "firstOnly", "short", "none", "below",
-                           "lost", "haunted", "nameless", "nobody", "walled", "mother", "caller"})
+                           "lost", "haunted", "nameless", "nobody", "walled", "mother", "caller", "late"})
         triggers += fmt::format(R"(, {{"name": "T_{0}", "components": {{"EnemySpawnTrigger": {{
             "id": "{0}", "triggerZoneId": "zone_{0}"}}}}}})",
                                 id);
@@ -220,6 +232,7 @@ struct Spawners : testing::Test {
                                 {"config/spawns/TestStreetTriggers.json", Triggers},
                                 {"templates/Mother.json", Mother},
                                 {"templates/Caller.json", Caller},
+                                {"templates/Late.json", Late},
                                 {"settings/AssetReferenceRegistry.json", Registry()}}};
     std::vector<Spawned> spawned;
     Subscription listening;
@@ -379,6 +392,21 @@ TEST_F(Spawners, ACarrierThatGoesBackToItsPoolStopsItsMinionsAndTheRestAreNotAwa
     EXPECT_EQ(Left("zone_caller"), 3);
     for (size_t index = 1; index < spawned.size(); ++index) Kill(*spawned[index].Enemy);
     EXPECT_EQ(Left("zone_caller"), 0);
+}
+
+TEST_F(Spawners, ARequestStillWaitingWhenItsCarrierGoesBackToItsPoolIsDropped) {
+    Activate("late");
+    Settle();
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(Left("zone_late"), 3);
+    ASSERT_TRUE(world.RunUntil([&] { return world.Units().EnemiesActiveCount() == 1; }, 3));
+    Object& object = ObjectOf(*spawned[0].Enemy);
+    Kill(*spawned[0].Enemy);
+    world.RunSeconds(11);
+    ASSERT_FALSE(object.IsActive()) << "back in its pool before its brood was due";
+    world.RunSeconds(3);
+    EXPECT_EQ(spawned.size(), 1u) << "nothing reaches the object in its pool or its next life";
+    EXPECT_EQ(Left("zone_late"), 0) << "and nothing is awaited";
 }
 
 TEST_F(Spawners, MinionsCountedForACallThatNeverCameAreNotAwaitedOnceTheCarrierDies) {
