@@ -14,6 +14,16 @@ namespace {
 
 using Testing::AiBattle;
 
+/// A boss whose phases change at 70 % and 30 % of its health, with a cycle of three attacks.
+template <class Settings>
+Settings Boss() {
+    Settings settings;
+    settings.SecondPhaseTop = 0.7f;
+    settings.ThirdPhaseTop = 0.3f;
+    settings.AttackCountLimit = 3;
+    return settings;
+}
+
 std::string State(Object& enemy) {
     const AiController* ai = enemy.FindBelow<AiController>();
     return ai->IsRunningGraph() ? std::string(ai->AiStateController().StateName()) : "off";
@@ -111,10 +121,7 @@ TEST(SpecialKinds, AScoutHitWhileItTargetsAnUnarmedAllyFleesAsFarAsTheHerosWeapo
 TEST(SpecialKinds, TheHybridRoarsIntoEachPhaseCyclesGunAndFistsAndSprintsAfterAFarHero) {
     AiBattle battle;
     ASSERT_NE(battle.Hero, nullptr);
-    Config::HybridBossSettings hybrid;
-    hybrid.SecondPhaseTop = 0.7f;
-    hybrid.ThirdPhaseTop = 0.3f;
-    hybrid.AttackCountLimit = 3;
+    auto hybrid = Boss<Config::HybridBossSettings>();
     hybrid.MaxPlayerDistance = 12;
     Object& object = battle.SpawnEnemy("HybridBoss", Vec3(0, 0, 6));
     IEnemy& boss = battle.Begin(
@@ -155,10 +162,7 @@ TEST(SpecialKinds, TheHybridRoarsIntoEachPhaseCyclesGunAndFistsAndSprintsAfterAF
 TEST(SpecialKinds, TheJuggernautFiresThenRushesTrailingFireOnceInItsFirstPhaseAndTwiceInItsSecond) {
     AiBattle battle;
     ASSERT_NE(battle.Hero, nullptr);
-    Config::JuggernautBossSettings juggernaut;
-    juggernaut.SecondPhaseTop = 0.7f;
-    juggernaut.ThirdPhaseTop = 0.3f;
-    juggernaut.AttackCountLimit = 3;
+    auto juggernaut = Boss<Config::JuggernautBossSettings>();
     juggernaut.Speed = 9;
     juggernaut.RushPrepareTime = 0.4f;
     Object& object = battle.SpawnEnemy("JuggernautBoss", Vec3(2, 0, 7));
@@ -191,10 +195,7 @@ TEST(SpecialKinds, TheJuggernautFiresThenRushesTrailingFireOnceInItsFirstPhaseAn
 TEST(SpecialKinds, TheSpiderKeepsItsDistanceAndCyclesBombsAVolleyAndItsMinions) {
     AiBattle battle;
     ASSERT_NE(battle.Hero, nullptr);
-    Config::SpiderBossSettings spider;
-    spider.SecondPhaseTop = 0.7f;
-    spider.ThirdPhaseTop = 0.3f;
-    spider.AttackCountLimit = 3;
+    auto spider = Boss<Config::SpiderBossSettings>();
     Object& object = battle.SpawnEnemy("SpiderBoss", Vec3(0, 0, 6));
     IEnemy& boss = battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 30, &spider));
     int calls = 0;
