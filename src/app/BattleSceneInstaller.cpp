@@ -90,7 +90,9 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     Object& splashes = PoolParent("Splashes");
     scope.Keep<::Game::Weapons::SplashPools>(world, &splashes);
     scope.Keep<Services::BattleRules::SplashPoolCollection>(world, &splashes);
-    scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
+    Object& markers = PoolParent("HitMarkers");
+    scope.Keep<::Game::Weapons::MarkerPools>(world, &markers);
+    scope.Keep<Battle::Weapons::HitMarkerPoolCollection>(world, &markers);
     scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));

@@ -1,5 +1,6 @@
 // Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
-// ground, one raking at the hero, one fallen in its goo, and behind them a gunner and the officer firing.
+// ground, one raking at the hero, one fallen in its goo, a pyro spraying flame, and behind them a gunner, the officer
+// and a scout firing.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
@@ -54,11 +55,8 @@ public:
     FIELDS(EnemyStageInstaller, (Installer));
 };
 
-/// A spawn of the zombie on the place of a figure of the street, facing the hero.
-Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind = "Zombie") {
-    Object& figure = *world.SceneRoot().FindNamed(figureName);
-    const Vec3 place = figure.Position();
-    figure.Destroy();
+/// A spawn of an enemy at a place of the street, facing the hero.
+Object& RaiseAt(Testing::TestWorld& world, Scope& stage, Vec3 place, const char* kind) {
     const auto& config = world.ProjectScope().Get<Game::Services::GameConfigService>().Config();
     const auto& record = *config.GetElement<Game::Config::SpawnEnemyConfig>(kind);
     auto& pool = stage.Get<Game::Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 0);
@@ -68,6 +66,14 @@ Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figure
     spawn.SpawnEnemyConfig = record;
     zombie.Initialize(spawn, place, Quat(1, 0, 0, 0));
     return zombie.GetObject();
+}
+
+/// The same in place of a figure of the street.
+Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind = "Zombie") {
+    Object& figure = *world.SceneRoot().FindNamed(figureName);
+    const Vec3 place = figure.Position();
+    figure.Destroy();
+    return RaiseAt(world, stage, place, kind);
 }
 
 const Stop zombies("battle_zombies", [](Studio& studio) {
@@ -83,7 +89,7 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     inventory.AssurePlayerHasDefaultWeaponForHero(selected);
     inventory.AssureHeroHasAssignedWeapon(selected);
     // Sturdy enough to stand for the picture while the hero shoots.
-    for (const char* kind : {"Zombie", "ZombieGunner", "ZombieOfficer"}) {
+    for (const char* kind : {"Zombie", "ZombieGunner", "ZombieOfficer", "Pyro", "Scout"}) {
         const_cast<Game::Config::CommonEnemySettings&>(
             *project.Get<Game::Services::GameConfigService>().Config().GetElement<Game::Config::CommonEnemySettings>(
                 kind))
@@ -101,7 +107,9 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     Game::IPlayerHero& hero = *stage.Get<Game::BattleUnits>().PlayerHero().Value();
 
     std::vector<Object*> shooters{&Raise(world, stage, "Gunner", "ZombieGunner"),
-                                  &Raise(world, stage, "Officer", "ZombieOfficer")};
+                                  &Raise(world, stage, "Officer", "ZombieOfficer"),
+                                  &RaiseAt(world, stage, heroPlace + Vec3(-1.6f, 0, 2.4f), "Pyro"),
+                                  &RaiseAt(world, stage, heroPlace + Vec3(2.4f, 0, 11), "Scout")};
     Object& fallen = Raise(world, stage, "Fallen");
     world.RunSeconds(1.5f);
     Game::DamageInfo blow;
