@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "frame/messages/BattleMessages.h"
 #include "platform/scene/Object.h"
 #include "support/game/BattleWorld.h"
+#include "support/platform/SourceFolder.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game {
@@ -91,11 +93,19 @@ const std::string Triggers = TriggerRecords({{"column", "North"},
                                              {"mother", "Lone"},
                                              {"caller", "Lone"}});
 
+/// The shipped registry, which also knows the two carriers below.
+std::string Registry() {
+    std::ifstream file(Testing::SourceFolder() / "assets/settings/AssetReferenceRegistry.json");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string enemies = R"("Enemies": [)";
+    const size_t at = text.find(enemies);
+    if (at == std::string::npos) throw std::logic_error("the shipped registry lists no enemies");
+    text.insert(at + enemies.size(), R"({"Id": "Mother", "AssetReference": "Mother"},
+                                       {"Id": "Caller", "AssetReference": "Caller"},)");
+    return text;
+}
+
 // A zombie that releases two walkers when it dies, and one that calls four slowly when asked, or never.
-constexpr const char* Registry = R"({"Enemies": [{"Id": "Clawer", "AssetReference": "Clawer"},
-                                                 {"Id": "Mother", "AssetReference": "Mother"},
-                                                 {"Id": "Caller", "AssetReference": "Caller"}],
-    "Projectiles": [{"Id": "meteor", "AssetReference": "weapons/Meteor"}]})";
 constexpr const char* Mother = R"({"extends": "Clawer", "components": {"EnemySpawnTrigger": {
     "activationMethod": "OwnerUnitDeath", "maxActivationTimes": 1,
     "requestConfigs": [{"Id": "brood_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "brood"}]}]}},
@@ -104,6 +114,17 @@ constexpr const char* Caller = R"({"extends": "Clawer", "components": {"EnemySpa
     "activationMethod": "OnDemand",
     "requestConfigs": [{"Id": "call_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "slowBrood"}]}]}},
     "children": [{"name": "Brood", "position": [0, 0, -1], "components": {"EnemySpawner": {}}}]})";
+
+// After the triggers, whose counts they read: one that opens the way once the column is dead, one with nothing to wait
+// for, and one that waits for any of nothing.
+constexpr const char* Starters = R"(,
+    {"name": "AfterColumn", "components": {"ConditionStarterMono": {"onActivate": ["Way"],
+        "unlockConditionConfigs": [{"Type": "KillEnemiesByAddress", "TargetId": "column"}]}},
+     "children": [{"name": "Way", "active": false}]},
+    {"name": "AtOnce", "components": {"ConditionStarterMono": {"onActivate": ["Way"]}},
+     "children": [{"name": "Way", "active": false}]},
+    {"name": "Never", "components": {"ConditionStarterMono": {"onActivate": ["Way"], "logic": "Any"}},
+     "children": [{"name": "Way", "active": false}]})";
 
 // The hero stands at the origin. North: four points far up the street; Lone: one point; Porch: three points, one
 // at the hero's feet; Huddle: two points, both at the hero's feet; Walled: points that are all switched off.
@@ -141,8 +162,8 @@ std::string Level() {
            "children": [{{"name": "A", "position": [1, 0, 0]}}, {{"name": "B", "position": [-1, 0, 0]}}]}},
           {{"name": "Walled", "components": {{"EnemySpawner": {{"id": "Walled"}}}},
            "children": [{{"name": "A", "active": false}}]}},
-          {{"name": "Zone", "components": {{"ZoneController": {{"id": "zone_mother", "logic": "All"}}}}}}{}]}})",
-                       triggers);
+          {{"name": "Zone", "components": {{"ZoneController": {{"id": "zone_mother", "logic": "All"}}}}}}{}{}]}})",
+                       triggers, Starters);
 }
 
 /// One spawn as the battle saw it begin.
@@ -199,7 +220,7 @@ struct Spawners : testing::Test {
                                 {"config/spawns/TestStreetTriggers.json", Triggers},
                                 {"templates/Mother.json", Mother},
                                 {"templates/Caller.json", Caller},
-                                {"settings/AssetReferenceRegistry.json", Registry}}};
+                                {"settings/AssetReferenceRegistry.json", Registry()}}};
     std::vector<Spawned> spawned;
     Subscription listening;
 };
@@ -224,6 +245,19 @@ TEST_F(Spawners, AWaveTakesItsCandidatesInTurnAndUsesEveryFreePointBeforeAnyAgai
     EXPECT_EQ(first.SpawnerId(), "North");
     EXPECT_EQ(Left("zone_column"), 6);
     EXPECT_THAT(world.Logs.TakeProblems(), IsEmpty());
+}
+
+TEST_F(Spawners, ALevelsStarterActsWhenItsConditionsHold) {
+    Object& afterColumn = *world.SceneRoot().FindNamed("AfterColumn/Way");
+    EXPECT_TRUE(world.SceneRoot().FindNamed("AtOnce/Way")->IsSwitchedOn()) << "all of no conditions hold at once";
+    EXPECT_FALSE(world.SceneRoot().FindNamed("Never/Way")->IsSwitchedOn()) << "any of none never does";
+    Activate("column");
+    Settle();
+    ASSERT_EQ(spawned.size(), 6u);
+    for (size_t index = 0; index < 5; ++index) Kill(*spawned[index].Enemy);
+    EXPECT_FALSE(afterColumn.IsSwitchedOn());
+    Kill(*spawned[5].Enemy);
+    EXPECT_TRUE(afterColumn.IsSwitchedOn());
 }
 
 TEST_F(Spawners, AWaveWithADelayBringsOneEnemyAtATimeAndASinglePointIsAlwaysUsed) {
