@@ -14,6 +14,8 @@
 #include "battle/registries/ZoneService.h"
 #include "battle/rules/BattleSessionRules.h"
 #include "enemies/EnemyPool.h"
+#include "enemies/ai/ShelterPoints.h"
+#include "enemies/spawning/SpawnService.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/messages/Messengers.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -44,7 +46,9 @@ void BattleSceneInstaller::InstallBindings(Scope& scope) {
     scope.Add<BattleUnits>().Eager();
     scope.Add<UnitsDangerController>().Eager();
     scope.Add<Services::ZoneService>().Eager();
+    scope.Add<Services::ShelterPointService>().Eager();
     scope.Add<Services::EnemyKillRegistryService>().Eager();
+    scope.Add<Services::SpawnService>().Eager();
     scope.Add<Services::MarkSelectedTargetsService>().Eager();
 
     const GameConfig& config = _gameConfigService->Config();
@@ -86,7 +90,9 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     Object& splashes = PoolParent("Splashes");
     scope.Keep<::Game::Weapons::SplashPools>(world, &splashes);
     scope.Keep<Services::BattleRules::SplashPoolCollection>(world, &splashes);
-    scope.Keep<::Game::Weapons::MarkerPools>(world, &PoolParent("HitMarkers"));
+    Object& markers = PoolParent("HitMarkers");
+    scope.Keep<::Game::Weapons::MarkerPools>(world, &markers);
+    scope.Keep<Battle::Weapons::HitMarkerPoolCollection>(world, &markers);
     scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));

@@ -3,6 +3,8 @@
 #include "app/BattleSceneInstaller.h"
 #include "battle/BattleTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "enemies/ai/AiTypes.h"
+#include "enemies/spawning/SpawningTypes.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
 #include "meta/MetaTypes.h"
@@ -25,6 +27,8 @@ void AddGameTypes(TypeTable& types) {
     AddWeaponTypes(types);
     Battle::AddBattleTypes(types);
     Enemies::AddEnemyTypes(types);
+    AiResearch::AddAiTypes(types);
+    EnemySpawn::AddSpawningTypes(types);
     AddUiTypes(types);
     types.Add<MetaSceneInstaller, BattleSceneInstaller>();
 }

@@ -4,6 +4,7 @@
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
+#include "battle/traps/Traps.h"
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
 #include "battle/zones/ZoneGateController.h"
@@ -22,6 +23,7 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::ZoneController>();
     types.Add<Zones::ZoneGateController>();
     types.Add<ViewComponents::VfxLogic::AirStrikeCannonVfx>();
+    LevelObjects::AddTrapTypes(types);
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
     AddPickupTypes(types);

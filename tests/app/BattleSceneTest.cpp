@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "battle/analytics/BattleAnalytics.h"
 #include "battle/camera/BattleCamera.h"
+#include "battle/danger/UnitsDangerController.h"
 #include "battle/hero/HeroUnit.h"
 #include "frame/GameConstants.h"
 #include "frame/pools/BattleObjectInjector.h"
@@ -25,6 +27,9 @@ TEST(BattleScene, BringsTheHeroInAndKeepsTheCameraInBoundsOnlyWhereTheLevelHasTh
         EXPECT_EQ(battle.Find<CameraBoundsController>() != nullptr, withBounds);
         EXPECT_EQ(battle.Find<CameraController>() != nullptr, withBounds);
         EXPECT_EQ(&battle.Get<BattleObjectInjector>().Container(), &battle);
+        EXPECT_NE(battle.Find<Battle::UnitsDangerController>(), nullptr);
+        EXPECT_NE(battle.Find<Analytics::LevelAnalytics>(), nullptr);
+        EXPECT_NE(battle.Find<Analytics::BattleHeroAnalytics>(), nullptr);
         // The hero wears its reach ring, shown while it is armed, and carries its stun stars.
         Object& hero = *battle.Get<PlayerHeroSpawner>().Hero();
         auto* ring = hero.FindBelow<HeroWeaponRangeDisplay>();

@@ -45,6 +45,8 @@ EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3
     spawn.WaveSpawnInfoId = "Wave_1";
     spawn.TriggerSpawnedId = "Trigger_1";
     EXPECT_TRUE(worker->Initialize(spawn, place, Quat(1, 0, 0, 0)));
+    // These tests move and strike with the enemy themselves, so its own decisions stay out of it.
+    if (Object* decisions = worker->GetObject().FindNamed("Decisions")) decisions->SetActive(false);
     return *worker;
 }
 

@@ -24,7 +24,12 @@ public:
     template <class World>
     World& NewWorldOf(glm::vec2 screenSize = {1080, 2338}) {
         _world.reset();
-        auto world = std::make_unique<World>(Settings(screenSize));
+        std::unique_ptr<World> world;
+        if constexpr (std::is_constructible_v<World, Platform::WorldSettings>) {
+            world = std::make_unique<World>(Settings(screenSize));
+        } else {
+            world = std::make_unique<World>();
+        }
         World& made = *world;
         _world = std::move(world);
         return made;

@@ -5,36 +5,20 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/hero/HeroMovement.h"
 #include "battle/hero/HeroUnit.h"
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
-#include "support/game/HeroStage.h"
+#include "support/game/BattleWorld.h"
 #include "units/registry/BattleUnits.h"
 #include "weapons/views/RangedWeaponView.h"
 
 namespace Game {
 namespace {
-
-/// The walker's body as shots see it: hits go to its unit.
-class Hitbox final : public Component, public IDamageable {
-public:
-    void Construct(Testing::TestUnit& unit) { _unit = &unit; }
-    const Property<int>& MaxHealth() const override { return _unit->MaxHealth(); }
-    const Property<int>& Health() const override { return _unit->Health(); }
-    const Property<bool>& IsAlive() const override { return _unit->IsAlive(); }
-    Vec3 Position() const override { return _unit->Position(); }
-    Vec3 AttackPosition() const override { return _unit->AttackPosition(); }
-    void TakeDamage(DamageInfo damageInfo, Vec3 hitPosition, IBattleUnit* attacker,
-                    std::optional<Vec3> impulse) override {
-        _unit->TakeDamage(damageInfo, hitPosition, attacker, impulse);
-    }
-    FIELDS(Hitbox, (Component));
-
-private:
-    Testing::TestUnit* _unit = nullptr;
-};
 
 /// How a weapon's shots travel.
 enum class Path { Straight, Fan, Arc, Weave, Return };
@@ -43,7 +27,13 @@ struct Arm {
     const char* hero;
     const char* weapon;
     Path path;
+    /// What its sounds are called.
+    const char* sound;
 };
+
+void PrintTo(const Arm& arm, std::ostream* out) {
+    *out << arm.hero << " with " << arm.weapon;
+}
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<Config::HeroAttackControlType, Arm>>& info) {
     return fmt::format("{}_{}", EnumName(std::get<0>(info.param)), std::get<1>(info.param).weapon);
@@ -53,6 +43,8 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Config::HeroAttackC
 struct Flight {
     Handle<ProjectileBase> shot;
     Vec3 start{0}, along{0}, end{0};
+    /// Where the muzzle was when the shot went back.
+    Vec3 muzzleAtEnd{0};
     float highest = 0, widest = 0, farthest = 0, last = 0;
     bool ended = false;
 };
@@ -63,43 +55,26 @@ constexpr float Degrees = 180 / std::numbers::pi_v<float>;
 class Arsenal : public testing::TestWithParam<std::tuple<Config::HeroAttackControlType, Arm>> {
 protected:
     Arsenal() {
-        world.Types().Add<Hitbox>();
         world.Project<Services::GameConfigService>().EditGeneralConfig().AttackControlType = std::get<0>(GetParam());
         world.SelectHero(arm.hero);
         world.ArmWith(arm.weapon);
         record = world.Project<Services::GameConfigService>().Config().GetElement<Config::WeaponConfig>(arm.weapon);
-        world.LoadSceneJson(R"({"components": {"HeroStageInstaller": {"spawnPoint": "Spawn"}}, "children": [
-            {"name": "Spawn"},
-            {"name": "Floor", "layer": "Ground", "position": [0, -0.1, 0],
-             "components": {"BoxCollider": {"size": [60, 0.2, 60]}}}]})");
+        world.LoadBattle();
     }
 
     Scope& SceneScope() { return world.SceneRoot().NearestScope(); }
     Object& HeroObject() { return *SceneScope().Get<PlayerHeroSpawner>().Hero(); }
     UnitMessenger& HeroBus() { return HeroObject().NearestScope().Get<UnitMessenger>(); }
 
-    /// A walker that has appeared straight ahead of the hero.
-    Testing::TestUnit& Walker(float distance) {
-        const Vec3 place(0, 0, distance);
-        Object& body = world.SpawnJson(R"({"layer": "Enemy", "components": {
-            "TestUnitInstaller": {"health": 1000000}, "Hitbox": {},
-            "CapsuleCollider": {"radius": 0.45, "height": 2, "center": [0, 1, 0]}}})",
-                                       {.Position = place});
-        Testing::TestUnit& unit = body.NearestScope().Get<Testing::TestUnit>();
-        unit.Place = place;
-        auto& battle = SceneScope().Get<BattleMessenger>();
-        battle.RaiseEvent(EnemySpawnStartedEvent(&unit));
-        battle.RaiseEvent(EnemySpawnCompletedEvent(&unit));
-        return unit;
-    }
-
     /// Follows every shot launched until it has gone back.
     void Follow() {
+        Listen();
         for (Flight& flight : flights) {
             ProjectileBase* shot = flight.shot.Get();
             if (flight.ended || !shot) continue;
             if (!shot->IsFlying() || !shot->GetObject().IsActive()) {
                 flight.ended = true;
+                flight.muzzleAtEnd = muzzle->Position();
                 continue;
             }
             const Vec3 at = shot->GetObject().Position();
@@ -113,8 +88,44 @@ protected:
         }
     }
 
+    /// Notes the weapon's own sounds that are playing: its shots, and its reload while it reloads.
+    void Listen() {
+        const IUnitWeaponModel* weapon = HeroObject().NearestScope().Get<IPlayerHero>().CurrentWeapon().Value().Get();
+        if (ownSounds.empty()) {
+            for (const std::string& address : world.GetAssets().List("sounds/weapons")) {
+                if (address.starts_with(fmt::format("weapons/{}_", arm.sound))) {
+                    ownSounds.emplace(world.GetAssets().Load<SoundClip>(address).get(), address);
+                }
+            }
+        }
+        for (const AudioSource* source : world.FindAll<AudioSource>()) {
+            const auto own = ownSounds.find(source->Clip().get());
+            if (!source->IsPlaying() || own == ownSounds.end()) continue;
+            if (own->second.find("_reload") != std::string::npos) {
+                heardReload = heardReload || (weapon && weapon->ReloadingInProgress().Value());
+            } else if (own->second.find("_shot") != std::string::npos) {
+                heardShot = true;
+            }
+        }
+    }
+
+    /// In the style that fires on the move, the hero runs from side to side by the keys as it fires.
+    void Strafe() {
+        if (std::get<0>(GetParam()) != Config::HeroAttackControlType::Brimwade) return;
+        Input& input = world.Get<Input>();
+        const bool right = static_cast<int>(world.Clock().Time() / StrafeSeconds) % 2 == 0;
+        input.ReleaseKey(right ? Key::A : Key::D);
+        input.PressKey(right ? Key::D : Key::A);
+        strafed = strafed || HeroObject().NearestScope().Get<IHeroMovement>().IsMoving().Value();
+    }
+    static constexpr float StrafeSeconds = 0.4f;
+
     Arm arm = std::get<1>(GetParam());
-    Testing::HeroWorld world;
+    Object* muzzle = nullptr;
+    bool strafed = false;
+    std::map<const SoundClip*, std::string> ownSounds;
+    bool heardShot = false, heardReload = false;
+    Testing::BattleWorld world;
     const Config::WeaponConfig* record = nullptr;
     std::vector<Flight> flights;
     std::vector<float> shotTimes, launchYaws;
@@ -131,11 +142,14 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
         world.RunUntil([&] { return HeroObject().FindBelow<::Game::Weapons::RangedWeaponView>() != nullptr; }, 1))
         << "the weapon's view is put into the hero's hands";
     auto& view = *HeroObject().FindBelow<::Game::Weapons::RangedWeaponView>();
-    Object* muzzle = view.GetObject().FindNamed("Muzzle");
+    muzzle = view.GetObject().FindNamed("Muzzle");
     ASSERT_NE(muzzle, nullptr);
     const IUnitWeaponModel& weapon = *HeroObject().NearestScope().Get<IPlayerHero>().CurrentWeapon().Value();
     ASSERT_EQ(weapon.Id(), record->Id);
 
+    const float range = record->MaxAttackRange;
+    const float distance = range * 0.7f;
+    const Vec3 walkerAt(0, 0, distance);
     Subscriptions heard;
     heard += weapon.AttackObservable().Subscribe([&](ShotKind kind) {
         kinds.push_back(kind);
@@ -143,28 +157,31 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
     });
     heard += HeroBus().Subscribe<WeaponReloadingEvent>(
         [&](const WeaponReloadingEvent& reload) { reloads.push_back(reload.ReloadingDelay); });
-    heard += view.GetObject()
-                 .NearestScope()
-                 .Get<Battle::Weapons::WeaponViewMessenger>()
-                 .Subscribe<Battle::Weapons::ProjectileLaunchedEvent>(
-                     [&](const Battle::Weapons::ProjectileLaunchedEvent& launched) {
-                         auto* shot = dynamic_cast<ProjectileBase*>(launched.Projectile);
-                         ASSERT_NE(shot, nullptr);
-                         const Vec3 forward = shot->GetObject().Forward();
-                         launchYaws.push_back(std::atan2(forward.x, forward.z) * Degrees);
-                         flights.push_back({.shot = shot,
-                                            .start = shot->GetObject().Position(),
-                                            .along = Normalized(Vec3(forward.x, 0, forward.z))});
-                     });
+    heard +=
+        view.GetObject()
+            .NearestScope()
+            .Get<Battle::Weapons::WeaponViewMessenger>()
+            .Subscribe<Battle::Weapons::ProjectileLaunchedEvent>(
+                [&](const Battle::Weapons::ProjectileLaunchedEvent& launched) {
+                    auto* shot = dynamic_cast<ProjectileBase*>(launched.Projectile);
+                    ASSERT_NE(shot, nullptr);
+                    const Vec3 forward = shot->GetObject().Forward();
+                    const Vec3 aim = walkerAt - shot->GetObject().Position();
+                    launchYaws.push_back(std::remainder(std::atan2(forward.x, forward.z) - std::atan2(aim.x, aim.z),
+                                                        2 * std::numbers::pi_v<float>) *
+                                         Degrees);
+                    flights.push_back({.shot = shot,
+                                       .start = shot->GetObject().Position(),
+                                       .along = Normalized(Vec3(forward.x, 0, forward.z))});
+                });
 
-    const float range = record->MaxAttackRange;
-    const float distance = range * 0.7f;
-    Testing::TestUnit& walker = Walker(distance);
+    Testing::TestUnit& walker = world.SpawnWalker(walkerAt);
     const int clip = record->ClipSize;
     ASSERT_GT(clip, 1) << "every hero weapon reloads";
     const size_t wanted = static_cast<size_t>(clip + 2);
     ASSERT_TRUE(world.RunUntil(
         [&] {
+            Strafe();
             Follow();
             return shotTimes.size() >= wanted;
         },
@@ -172,6 +189,9 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
         << "fires a clip, reloads and fires again; " << shotTimes.size() << " shots";
     // Out of the fight, the walker still stands where the last shots come down.
     SceneScope().Get<BattleMessenger>().RaiseEvent(EnemyDestroyedEvent(&walker));
+    world.Get<Input>().CancelAll();
+    EXPECT_EQ(strafed, std::get<0>(GetParam()) == Config::HeroAttackControlType::Brimwade)
+        << "the style that fires on the move fired while running";
     for (int frame = 0; frame < 200; ++frame) {
         world.RunFrames(1);
         Follow();
@@ -202,6 +222,8 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
         EXPECT_EQ(kind == ShotKind::Tail, inClip % burst == 0 || inClip == clip) << "shot " << shot + 1;
     }
     EXPECT_THAT(reloads, testing::ElementsAre(record->ClipDelay)) << "one reload, of the clip's delay";
+    EXPECT_TRUE(heardShot) << "its own shot sounds";
+    EXPECT_TRUE(heardReload) << "its own reload, while it reloads";
     EXPECT_EQ(weapon.Parameters().Ammo().Value(), clip - 2) << "the clip was refilled, and two shots taken from it";
 
     // Spread: one bullet scatters within half its angle (and the facing's correction of 1°); a fan spreads evenly.
@@ -215,7 +237,8 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
                 EXPECT_NEAR(launchYaws[first + pellet] - launchYaws[first + pellet - 1], dispersion / (bullets - 1),
                             0.05f);
             }
-            EXPECT_NEAR(launchYaws[first + bullets / 2], 0, 1.5f) << "the fan is centred on the walker";
+            // A running hero's facing may trail its aim by a few degrees.
+            EXPECT_NEAR(launchYaws[first + bullets / 2], 0, 4) << "the fan is centred on the walker";
         }
     } else {
         ASSERT_EQ(bullets, 1);
@@ -255,7 +278,7 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
                 break;
             case Path::Return:
                 EXPECT_GT(flight.farthest, 0.9f * range) << "cuts through to the end of its reach";
-                EXPECT_LT(flight.last, 1.2f) << "and flies home";
+                EXPECT_LT(Distance(flight.end, flight.muzzleAtEnd), 1.2f) << "and flies home to the muzzle";
                 break;
         }
     }
@@ -268,16 +291,35 @@ TEST_P(Arsenal, FiresAsItsRecordSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedWeapons, Arsenal,
-                         testing::Combine(testing::Values(Config::HeroAttackControlType::Quorvel,
-                                                          Config::HeroAttackControlType::Brimwade),
-                                          testing::Values(Arm{"Ranger", "Rifle_Common_1", Path::Straight},
-                                                          Arm{"Ranger", "SpiralGun_Common_1", Path::Weave},
-                                                          Arm{"Bulwark", "Shotgun_Common_1", Path::Fan},
-                                                          Arm{"Bulwark", "GrenadeLauncher_Common_1", Path::Arc},
-                                                          Arm{"Wisp", "Pistol_Common_1", Path::Straight},
-                                                          Arm{"Wisp", "SawLauncher_Common_1", Path::Return})),
-                         CaseName);
+TEST(ShippedArms, EveryHeroAndWeaponRecordNamesATemplateThatExists) {
+    Testing::BattleWorld world;
+    const Config::GameConfig& config = world.Project<Services::GameConfigService>().Config();
+    for (const Config::HeroConfig& hero : config.HeroConfigs) {
+        EXPECT_TRUE(world.HasTemplate(hero.VisualAddress)) << hero.Id << ": " << hero.VisualAddress;
+    }
+    int views = 0;
+    for (const Config::WeaponConfig& weapon : config.WeaponConfigs) {
+        if (!weapon.ProjectileId.empty()) {
+            EXPECT_TRUE(world.HasTemplate("weapons/" + weapon.ProjectileId))
+                << weapon.Id << ": " << weapon.ProjectileId;
+        }
+        if (weapon.VisualAddress.empty()) continue;
+        ++views;
+        EXPECT_TRUE(world.HasTemplate(weapon.VisualAddress)) << weapon.Id << ": " << weapon.VisualAddress;
+    }
+    EXPECT_GE(views, 6 * 16) << "every level of the six weapons has its view";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedWeapons, Arsenal,
+    testing::Combine(testing::Values(Config::HeroAttackControlType::Quorvel, Config::HeroAttackControlType::Brimwade),
+                     testing::Values(Arm{"Ranger", "Rifle_Common_1", Path::Straight, "rifle"},
+                                     Arm{"Ranger", "SpiralGun_Common_1", Path::Weave, "spiral"},
+                                     Arm{"Bulwark", "Shotgun_Common_1", Path::Fan, "shotgun"},
+                                     Arm{"Bulwark", "GrenadeLauncher_Common_1", Path::Arc, "grenade"},
+                                     Arm{"Wisp", "Pistol_Common_1", Path::Straight, "pistol"},
+                                     Arm{"Wisp", "SawLauncher_Common_1", Path::Return, "saw"})),
+    CaseName);
 
 }  // namespace
 }  // namespace Game

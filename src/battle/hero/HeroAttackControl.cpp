@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Object.h"
 #include "units/registry/BattleUnits.h"
+#include "units/sight/VisibilityChecker.h"
 
 namespace Game::PlayerAttackerStates {
 
@@ -25,14 +26,13 @@ TargetChooser::TargetChooser(Object& eye, Physics& physics, LayerMask sceneryMas
     : _eye(eye), _physics(physics), _sceneryMask(sceneryMask) {}
 
 float TargetChooser::Estimate(const IEnemy& enemy) const {
-    const Vec3 sight = _eye.Position() + Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0);
-    if (_physics.CastLine(sight, enemy.AttackPosition(), _sceneryMask)) return std::numeric_limits<float>::max();
-    return LengthSquared(enemy.Position() - sight);
+    if (!IsVisible(enemy)) return std::numeric_limits<float>::max();
+    return LengthSquared(enemy.Position() - _eye.Position() - Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0));
 }
 
 bool TargetChooser::IsVisible(const IEnemy& enemy) const {
     const Vec3 sight = _eye.Position() + Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0);
-    return !_physics.CastLine(sight, enemy.AttackPosition(), _sceneryMask);
+    return VisibilityChecker::PointIsPhysicVisible(_physics, _sceneryMask, sight, enemy.AttackPosition());
 }
 
 IEnemy* TargetChooser::Best(const EnemyList& enemies) const {

@@ -81,8 +81,16 @@ void Coin::SetGoldAmount(int goldAmount) {
     if (goldAmount != 0) _goldAmount = goldAmount;
 }
 
+void Coin::Spray() {
+    if (_sprayRadius <= 0) return;
+    const Vec2 offset = Random().InsideUnitCircle() * _sprayRadius;
+    const Vec3 spot = Root().Position() + Vec3(offset.x, 0, offset.y);
+    _spray = MoveToWorld(Root(), spot, SprayTime, Ease::OutQuad).Play(*this);
+}
+
 bool Coin::TryToCollect(PlayerHeroMono& hero) {
     if (SelfCollider()) SelfCollider()->SetEnabled(false);
+    _spray = {};
     Handle<PlayerHeroMono> collector(&hero);
     // Played by the coin itself, so that the flight ends with it, whenever it goes.
     Own(MoveToWorld(Root(), hero.Position(), FlightTime, Ease::InCubic)
@@ -108,7 +116,7 @@ bool GateKey::TryToCollect(PlayerHeroMono& hero) {
 
 bool MedKit::TryToCollect(PlayerHeroMono& hero) {
     IPlayerHero& owner = *hero.Owner();
-    if (owner.Health().Value() == owner.MaxHealth().Value()) return false;
+    if (!owner.IsAlive().Value() || owner.Health().Value() == owner.MaxHealth().Value()) return false;
     owner.Heal(_healthToRestoreNormalized);
     PlayPickupSound(hero);
     Finish();
@@ -175,7 +183,7 @@ bool PowerUpCollectView::TryToCollect(PlayerHeroMono& hero) {
     auto shown = std::make_shared<ShownEffect>();
     auto finish = [shown] {
         shown->Finished = true;
-        if (auto* effect = shown->Effect.Get()) effect->StopGently(0.5f);
+        if (auto* effect = shown->Effect.Get()) effect->StopGently(EffectFadeTime);
         shown->Effect = {};
     };
     if (!hero.ApplyPowerUp(_powerUpType, _powerUpId, finish)) return false;
@@ -203,6 +211,7 @@ Coin* CoinFactory::Create(std::optional<Vec3> position, int goldAmount) {
     }
     coin->Init(position);
     coin->SetGoldAmount(goldAmount);
+    coin->Spray();
     return coin;
 }
 

@@ -55,6 +55,7 @@ protected:
     /// Back to the pool, or away for good.
     void Finish();
     Object& Root() const { return _root ? *_root : GetObject(); }
+    RandomSource& Random() const { return *_random; }
     Collider* SelfCollider() const { return _selfCollider; }
     BattleMessenger* Battle() const { return _battleMessenger; }
     ::Common::Vfx::VfxManager* Vfx() const { return _vfxManager; }
@@ -80,17 +81,24 @@ class Coin final : public CollectableBase {
 public:
     static constexpr float FlightTime = 0.15f;
 
+    static constexpr float SprayTime = 0.35f;
+
     /// 0 keeps the single coin's worth.
     void SetGoldAmount(int goldAmount);
     int GoldAmount() const { return _goldAmount; }
+    /// Rolls the coin out to a random spot within `sprayRadius` of where it was made, so that a handful of loot
+    /// lies spread on the ground instead of in one stack.
+    void Spray();
 
-    FIELDS(Coin, (CollectableBase), _goldAmount);
+    FIELDS(Coin, (CollectableBase), _goldAmount, _sprayRadius);
 
 protected:
     bool TryToCollect(PlayerHeroMono& hero) override;
 
 private:
     int _goldAmount = 1;
+    float _sprayRadius = 0;
+    Subscription _spray;
 };
 
 /// An item that unlock conditions count; it counts once, whatever it was dropped with.
@@ -128,6 +136,8 @@ public:
     static constexpr float FloatHeight = 1.4f;
     static constexpr float FloatTime = 1.4f;
     static constexpr float ShadowScale = 1.6f;
+    /// How long the lasting effect on the hero takes to fade once its power-up has ended.
+    static constexpr float EffectFadeTime = 0.5f;
 
     void SetPowerUpId(std::string id) { _powerUpId = std::move(id); }
     const std::string& PowerUpId() const { return _powerUpId; }

@@ -20,7 +20,7 @@ class GameConstants;
 
 namespace Game::Services::BattleRules {
 
-using SplashPoolCollection = ::Skaltools::Pools::AddressPoolCollection<::Game::Battle::Weapons::ISplash>;
+using SplashPoolCollection = ::Game::Battle::Weapons::SplashPoolCollection;
 
 /// Drops the meteor power-up's series of strikes around the place where the hero took it.
 class AirStrikeBattleRule {

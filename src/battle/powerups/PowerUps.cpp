@@ -85,7 +85,8 @@ bool UnitPowerUpsController::IsRunning(std::string_view settingsId) const {
 }
 
 bool UnitPowerUpsController::ApplyMedKit(std::string_view powerUpId) {
-    if (_hero.Health().Value() == _hero.MaxHealth().Value()) return false;
+    // A hero dead for good takes no heal, so the kit must not be used up either.
+    if (!_hero.IsAlive().Value() || _hero.Health().Value() == _hero.MaxHealth().Value()) return false;
     const Config::EffectPowerUpSettings* settings = GetEffectPowerUpSettings(powerUpId);
     if (!settings || IsRunning(powerUpId)) return false;
     _hero.Heal(settings->Value);

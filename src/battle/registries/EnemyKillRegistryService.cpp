@@ -63,11 +63,25 @@ void EnemyKillRegistryService::OnEnemyDestroyed(const EnemyDestroyedEvent& messa
     if (message.Enemy) ChangeAddresses(*message.Enemy, -1);
 }
 
+void EnemyKillRegistryService::RemoveNeverSpawned(const std::string& triggerId, const std::string& spawnRequestId,
+                                                  const std::string& waveId, int count) {
+    if (count == 0) return;
+    if (auto zone = _zonesByTriggers.find(triggerId); zone != _zonesByTriggers.end()) {
+        Property<int>& total = Total(zone->second);
+        total.Set(total.Value() - count);
+    }
+    ChangeAddresses(triggerId, spawnRequestId, waveId, -count);
+}
+
 void EnemyKillRegistryService::ChangeAddresses(const EnemySpawn::ISpawned& enemy, int delta) {
-    const std::string& trigger = enemy.SpawnTriggerId();
+    ChangeAddresses(enemy.SpawnTriggerId(), enemy.SpawnRequestId(), enemy.WaveSpawnInfoId(), delta);
+}
+
+void EnemyKillRegistryService::ChangeAddresses(const std::string& trigger, const std::string& spawnRequestId,
+                                               const std::string& waveId, int delta) {
     ChangeCount(trigger, delta);
-    ChangeCount(Merge(trigger, enemy.SpawnRequestId()), delta);
-    ChangeCount(Merge(trigger, enemy.SpawnRequestId(), enemy.WaveSpawnInfoId()), delta);
+    ChangeCount(Merge(trigger, spawnRequestId), delta);
+    ChangeCount(Merge(trigger, spawnRequestId, waveId), delta);
     if (auto zone = _zonesByTriggers.find(trigger); zone != _zonesByTriggers.end()) ChangeCount(zone->second, delta);
 }
 
@@ -115,7 +129,8 @@ int EnemyKillRegistryService::WaveCount(const std::string& waveId) {
     if (auto cached = _waveCounts.find(waveId); cached != _waveCounts.end()) return cached->second;
     const auto* wave = FindById(_gameConfig.Config().WaveSpawnInfos, waveId);
     if (!wave) return 0;
-    return _waveCounts[waveId] = wave->Quantity;
+    // A wave of fewer than one enemy brings none; it must not take from the others' counts.
+    return _waveCounts[waveId] = std::max(wave->Quantity, 0);
 }
 
 int EnemyKillRegistryService::RequestCount(const std::string& requestId) {
@@ -125,7 +140,7 @@ int EnemyKillRegistryService::RequestCount(const std::string& requestId) {
     int count = 0;
     for (const Config::WaveSpawnConditionInfo& info : request->WaveSpawnConditionInfos)
         if (const auto* wave = FindById(_gameConfig.Config().WaveSpawnInfos, info.WaveSpawnInfoId))
-            count += wave->Quantity;
+            count += std::max(wave->Quantity, 0);
     return _requestCounts[requestId] = count;
 }
 

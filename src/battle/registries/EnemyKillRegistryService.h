@@ -31,6 +31,10 @@ public:
                   const std::string& waveId);
     /// Minions that will come on behalf of an enemy count towards its addresses and its zone.
     void AddTotalCountByParent(const EnemySpawn::ISpawned& enemy, int addCount);
+    /// Enemies that were counted under these addresses but will never come (a wave dropped, a spawn that found no
+    /// place or template): they leave the counts left and the zone's total, so that nothing waits for them.
+    void RemoveNeverSpawned(const std::string& triggerId, const std::string& spawnRequestId, const std::string& waveId,
+                            int count);
 
     int GetSpawnWaveEnemyCount(const std::string& waveId);
     /// True while the address's count left is 0 or less; none for an address that has no count.
@@ -56,6 +60,8 @@ private:
     void StartCount(const std::string& address, int start);
     void ChangeCount(const std::string& address, int delta);
     void ChangeAddresses(const EnemySpawn::ISpawned& enemy, int delta);
+    void ChangeAddresses(const std::string& triggerId, const std::string& spawnRequestId, const std::string& waveId,
+                         int delta);
     Property<int>& Total(const std::string& zoneId);
 
     int WaveCount(const std::string& waveId);

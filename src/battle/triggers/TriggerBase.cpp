@@ -68,6 +68,12 @@ void TriggerBase::RunActivation() {
     });
 }
 
+void TriggerBase::CancelPendingActivation() {
+    _activationSubscribe = {};
+    _rearm = {};
+    _canBeActivated = !_spent;
+}
+
 void TriggerBase::ResetCounters() {
     _activationCount = 0;
     if (_spent) {

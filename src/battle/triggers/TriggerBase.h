@@ -35,6 +35,10 @@ protected:
     /// Each kind calls this from its `Construct`, once its collaborators are there.
     void ApplyActivationMethod();
     TriggerActivationMethod ActivationMethod() const { return _activationMethod; }
+    /// A trigger carried by a unit takes an id from each life of its carrier.
+    void SetId(std::string id) { _id = std::move(id); }
+    /// Forgets an activation still waiting out its first delay, and arms the trigger again: its carrier has gone.
+    void CancelPendingActivation();
 
     virtual void HandleOnLevelLoadActivation() {}
     virtual void HandleOwnerUnitDeathActivation() {}

@@ -108,6 +108,8 @@ struct WaveRequestEvent : IBattleEvent {
     const Config::WaveSpawnInfo* WaveSpawnInfo = nullptr;
     std::string SpawnerId;  ///< The spawner that is to release the wave.
     EnemySpawn::ISpawned* Parent = nullptr;
+    /// Set by the spawner that takes the wave on, so that the sender knows when no spawner has that id.
+    mutable bool Taken = false;
 };
 
 /// Something of the battle, named by its id, has gone.

@@ -9,18 +9,26 @@
 namespace Platform {
 
 Animator::Animator() = default;
+Animator::Animator(std::shared_ptr<const AnimationController> controller) : _controller(std::move(controller)) {}
 Animator::~Animator() = default;
 
 void Animator::AfterRead(const Reader& in) {
     if (!_controller) in.Fail("needs a controller");
+    Prepare(in.Context());
+}
+
+void Animator::Prepare(const ReadContext& context) {
     for (const auto& parameter : _controller->Parameters) _parameters.push_back(parameter.Initial);
     for (size_t layer = 0; layer < _controller->Layers.size(); ++layer) _layers.emplace_back(*_controller, layer);
     for (const auto& state : _controller->States) {
-        Reader(state.Behaviours, in.Context()).Read(_behavioursByState.emplace_back());
+        Reader(state.Behaviours, context).Read(_behavioursByState.emplace_back());
     }
 }
 
 void Animator::Construct(Scope& scope) {
+    if (_layers.empty()) {
+        Prepare({.Source = "an animator made in code", .Library = &scope.Get<Assets>(), .Owner = &GetObject()});
+    }
     for (const auto& behaviours : _behavioursByState) {
         for (const auto& behaviour : behaviours) behaviour->InjectFrom(scope);
     }

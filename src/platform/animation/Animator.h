@@ -12,6 +12,7 @@ struct AnimationController;
 class LayerPlayback;
 class Reader;
 class Skeleton;
+struct ReadContext;
 
 /// A named moment of a clip.
 struct ClipEvent {
@@ -27,6 +28,8 @@ struct ClipEvent {
 class Animator : public Component {
 public:
     Animator();
+    /// One made in code, to run this controller; its behaviours are made when it is injected.
+    explicit Animator(std::shared_ptr<const AnimationController> controller);
     ~Animator() override;
 
     void Construct(Scope& scope);
@@ -61,6 +64,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
+    void Prepare(const ReadContext& context);
     void Step();
     void StepLayer(LayerPlayback& layer, float seconds);
     /// False when a behaviour has restarted the animator.

@@ -11,9 +11,13 @@
 #include "platform/assets/TypeTable.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
+#include "ui/battle/BattleCounters.h"
+#include "ui/battle/DangerArrows.h"
+#include "ui/battle/HealthBars.h"
 #include "ui/battle/HeroDisplays.h"
 #include "ui/battle/UiInstaller.h"
 #include "ui/battle/WeaponDisplays.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Game {
 namespace {
@@ -178,6 +182,8 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 void AddBattleUiTypes(TypeTable& types) {
     types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay,
               HeroUiInstaller, UiInstaller>();
+    types.Add<HealthBar, HealthBarInstaller, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView,
+              UnitDangerArrowsView>();
 }
 
 }  // namespace Game

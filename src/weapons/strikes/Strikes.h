@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "frame/pools/ComponentPool.h"
 #include "frame/pools/PoolReady.h"
 #include "frame/sound/AudioFxInfo.h"
 #include "platform/core/LayerMask.h"
@@ -31,6 +32,10 @@ class IHitMarker : public virtual ::Skaltools::Pools::IPoolReady {
 public:
     virtual void Init(Vec3 center, float radius, float selfTimeout) = 0;
 };
+
+/// One pool per template, for whoever strikes an area or marks where something lands.
+using SplashPoolCollection = ::Skaltools::Pools::AddressPoolCollection<ISplash>;
+using HitMarkerPoolCollection = ::Skaltools::Pools::AddressPoolCollection<IHitMarker>;
 
 /// The blast of a splash weapon or a landmine: a flash, a bang and damage all round, then it lingers and goes back.
 class SimpleSplashStrike final : public ::Skaltools::Pools::PoolReadyComponent, public ISplash {

@@ -270,47 +270,49 @@ TEST_F(HeroBattle, APushStunsHurtsAndShovesUnlessTheHeroIsProtected) {
 
 // Body
 
-TEST_F(HeroBattle, TheBodyAnswersShotsReloadsStepsAndTheFinalDeath) {
-    Enter();
-    Animator& body = HeroObject().FindNamed("Visual")->Get<Animator>();
-    std::vector<std::string> heard;
-    Subscriptions listening;
-    listening += HeroBus().Subscribe<BattleUnit::UnitAnimationPointEvent>(
-        [&](const BattleUnit::UnitAnimationPointEvent& point) { heard.push_back(std::string(EnumName(point.Point))); });
-    listening += HeroBus().Subscribe<BattleUnit::FootstepEvent>([&] { heard.push_back("step"); });
-    listening += Project<GameMessenger>().Subscribe<GameMessages::PlayerWeaponReloadingGameEvent>(
-        [&] { heard.push_back("reloading"); });
-
-    HeroBus().RaiseEvent(BattleUnit::UnitShotStartEvent());
-    world.RunFrames(2);
-    EXPECT_EQ(body.StateName(1), "Recoil");
-    EXPECT_THAT(heard, ElementsAre("FirearmAttack")) << "the moment the muzzle fires";
-
-    heard.clear();
-    HeroBus().RaiseEvent(BattleUnit::WeaponReloadingEvent(1));
-    world.RunFrames(1);
-    EXPECT_EQ(body.StateName(1), "Reload");
-    EXPECT_THAT(heard, ElementsAre("reloading"));
+TEST_F(HeroBattle, EveryHerosBodyAnswersShotsReloadsStepsAndTheFinalDeath) {
     const Asset<SoundClip> grab = world.GetAssets().Load<SoundClip>("hero/reload_grab");
-    EXPECT_TRUE(world.RunUntil(
-        [&] {
-            return std::ranges::any_of(world.FindAll<AudioSource>(), [&](AudioSource* source) {
-                return source->IsPlaying() && source->Clip() == grab;
-            });
-        },
-        0.5f))
-        << "the hand on the magazine is heard";
+    for (const char* hero : {"Bulwark", "Ranger", "Wisp"}) {
+        SCOPED_TRACE(hero);
+        world.SelectHero(hero);
+        Enter();
+        Animator& body = HeroObject().FindNamed("Visual")->Get<Animator>();
+        std::vector<std::string> heard;
+        Subscriptions listening;
+        listening += HeroBus().Subscribe<BattleUnit::UnitAnimationPointEvent>(
+            [&](const BattleUnit::UnitAnimationPointEvent& point) { heard.push_back(EnumName(point.Point)); });
+        listening += HeroBus().Subscribe<BattleUnit::FootstepEvent>([&] { heard.push_back("step"); });
+        listening += Project<GameMessenger>().Subscribe<GameMessages::PlayerWeaponReloadingGameEvent>(
+            [&] { heard.push_back("reloading"); });
 
-    heard.clear();
-    Stick().Vector.Set(Vec2(0, -1));
-    world.RunSeconds(1);
-    EXPECT_GE(std::ranges::count(heard, "step"), 2);
+        HeroBus().RaiseEvent(BattleUnit::UnitShotStartEvent());
+        world.RunFrames(2);
+        EXPECT_EQ(body.StateName(1), "Recoil");
+        EXPECT_THAT(heard, ElementsAre("FirearmAttack")) << "the moment the muzzle fires";
 
-    Subscription refusing = Project<GameMessenger>().Subscribe<Battle::Messages::MainHeroIsNearDeathEvent>(
-        [&] { Project<Services::Common::BattleSessionService>().ProceedRevive(false); });
-    HeroUnit().TakeDamage(Hit(100000), Vec3(0), nullptr);
-    world.RunFrames(2);
-    EXPECT_EQ(body.StateName(), "Death");
+        heard.clear();
+        HeroBus().RaiseEvent(BattleUnit::WeaponReloadingEvent(1));
+        world.RunFrames(1);
+        EXPECT_EQ(body.StateName(1), "Reload");
+        EXPECT_THAT(heard, ElementsAre("reloading"));
+        EXPECT_TRUE(world.RunUntil(
+            [&] {
+                return std::ranges::any_of(world.FindAll<AudioSource>(), [&](AudioSource* source) {
+                    return source->IsPlaying() && source->Clip() == grab;
+                });
+            },
+            0.5f))
+            << "the hand on the magazine is heard";
+
+        heard.clear();
+        Stick().Vector.Set(Vec2(0, -1));
+        world.RunSeconds(1);
+        EXPECT_GE(std::ranges::count(heard, "step"), 2);
+
+        HeroBus().RaiseEvent(BattleUnit::UnitIsDeadEvent());  // As the refused revive raises it.
+        world.RunFrames(2);
+        EXPECT_EQ(body.StateName(), "Death");
+    }
 }
 
 // Spawn

@@ -58,7 +58,11 @@ TEST_F(Loot, ADeathDropsTheTableInTheOrderOfTheElementListWhereTheEnemyFell) {
     Kill(enemy);
     // "a" is named twice and rolled twice; "never" does not come, nor the pickup that no template names.
     EXPECT_THAT(Ground(), testing::ElementsAre("coin 3", "coin 3", "key blue_key"));
-    for (auto* coin : world.FindAll<Coin>()) EXPECT_EQ(coin->GetObject().Position(), Vec3(5, 0, 5));
+    EXPECT_EQ(world.FindAll<GateKey>()[0]->GetObject().Position(), Vec3(5, 0, 5));
+    world.RunSeconds(0.5f);
+    const auto coins = world.FindAll<Coin>();
+    for (auto* coin : coins) EXPECT_LE(Distance(coin->GetObject().Position(), Vec3(5, 0, 5)), 0.9f + 1e-4f);
+    EXPECT_NE(coins[0]->GetObject().Position(), coins[1]->GetObject().Position()) << "the coins roll apart";
 }
 
 TEST_F(Loot, AnEnemyBackToLifeDropsAgainAtItsNextDeathAndTablesOfNothingDropNothing) {

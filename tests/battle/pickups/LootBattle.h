@@ -50,7 +50,9 @@ private:
 class LootBattle : public testing::Test {
 protected:
     /// Configuration records to add to the shipped ones, as JSON.
-    explicit LootBattle(std::string records = "") : world(WithRecords(records)) {
+    explicit LootBattle(const std::string& records = "")
+        : world(records.empty() ? std::vector<std::pair<std::string, std::string>>{}
+                                : std::vector<std::pair<std::string, std::string>>{{"config/LootTest.json", records}}) {
         world.Types().Add<DroppingUnitInstaller>();
     }
 
@@ -105,19 +107,6 @@ protected:
         return heard;
     }
 
-private:
-    ::Testing::TemporaryFolder _records;
-
-    Platform::WorldSettings WithRecords(const std::string& records) {
-        Platform::WorldSettings settings = ::Testing::TestSettings();
-        if (records.empty()) return settings;
-        std::filesystem::create_directories(_records / "config");
-        std::ofstream(_records / "config" / "LootTest.json") << records;
-        settings.AssetFolders.push_back(_records.Path());
-        return settings;
-    }
-
-protected:
     ::Testing::BattleWorld world;
 };
 

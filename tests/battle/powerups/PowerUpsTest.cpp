@@ -105,6 +105,17 @@ TEST_F(PowerUps, AMedKitHealsByItsShareAndIsRefusedAtFullHealthOrWithoutSettings
     EXPECT_EQ(Hero().Health().Value(), max - hit.Damage + max / 2);
 }
 
+TEST_F(PowerUps, AHeroDeadForGoodUsesUpNoKit) {
+    Enter();
+    Hero().TakeDamage(DamageInfo{.Damage = 1000000}, Vec3(0), nullptr);
+    world.RunSeconds(6);  // The revive offer runs out unanswered.
+    ASSERT_FALSE(Hero().IsAlive().Value());
+    EXPECT_FALSE(Apply(PowerUpType::MedKit, "kit"));
+    MedKit& kit = Place<MedKit>("MedKit", HeroObject().Position());
+    world.RunFrames(3);
+    EXPECT_FALSE(kit.IsCollected());
+}
+
 TEST_F(PowerUps, TheHerosDeathFinishesEveryRunningPowerUp) {
     Enter();
     int finished = 0;

@@ -9,7 +9,10 @@ namespace Testing {
 /// The composed game, as the menu hands it to a battle, into which battle scenes load by name or as JSON.
 class BattleWorld : public HeroWorld {
 public:
-    explicit BattleWorld(Platform::WorldSettings settings = TestSettings()) : HeroWorld(std::move(settings)) {}
+    /// `assets` are added to the shipped ones, or take their place, before the game is composed: paths under the
+    /// assets' folder with their JSON. Files under "config/" add to the configuration.
+    explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& assets = {})
+        : HeroWorld(TestSettings(), assets) {}
 
     /// The least a mission scene holds: the world's camera over an open yard, the interface's camera, the overlay with
     /// the stick, the view layers, the hero's spawn point at the origin and, when asked, one camera-bound volume.

@@ -32,8 +32,10 @@ void HeroStageInstaller::InstallBindings(Platform::Scope& scope) {
     if (_spawnPoint) scope.Add<PlayerHeroSpawner>(*_spawnPoint);
 }
 
-HeroWorld::HeroWorld(Platform::WorldSettings settings) : UnitWorld(std::move(settings)) {
+HeroWorld::HeroWorld(Platform::WorldSettings settings, const std::vector<std::pair<std::string, std::string>>& assets)
+    : UnitWorld(std::move(settings)) {
     Types().Add<HeroStageInstaller>();
+    for (const auto& [path, json] : assets) GetAssets().Provide(path, json);
     Installers::ComposeProject(*this, {});
     PlayerProfileData::PlayerData profile = *GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
     Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));

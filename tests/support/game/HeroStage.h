@@ -33,7 +33,9 @@ private:
 /// the menu hands it over to a battle. Scenes may name the hero stage's installer.
 class HeroWorld : public UnitWorld {
 public:
-    explicit HeroWorld(Platform::WorldSettings settings = TestSettings());
+    /// `assets` are added to the shipped ones, or take their place, before the game is composed.
+    explicit HeroWorld(Platform::WorldSettings settings = TestSettings(),
+                       const std::vector<std::pair<std::string, std::string>>& assets = {});
 
     template <class T>
     T& Project() {

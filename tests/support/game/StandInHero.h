@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/abilities/HeroAbilities.h"
+#include "battle/registries/EnemyKillRegistryService.h"
+#include "battle/registries/ZoneService.h"
 #include "frame/touch/TouchUI2DRaycaster.h"
 #include "platform/scene/Installer.h"
 #include "units/contracts/UnitContracts.h"
@@ -95,7 +97,8 @@ private:
     Platform::Object* _head = nullptr;
 };
 
-/// What the battle scene gives its overlay: the touch targets' raycaster, the battle bus and the register of units.
+/// What the battle scene gives its overlay: the touch targets' raycaster, the battle bus, the register of units and
+/// the zones with their kill counts.
 class OverlayInstaller final : public Platform::Installer {
 public:
     void InstallBindings(Platform::Scope& scope) override {
@@ -104,6 +107,8 @@ public:
         scope.Add<Game::BattleUnits>();
         scope.Add<Game::HeroAbilities::HeroAbilitiesSystem>();
         scope.Add<Game::HeroAbilities::HeroAbilityFactory>();
+        scope.Add<Game::Services::EnemyKillRegistryService>();
+        scope.Add<Game::Services::ZoneService>();
     }
     FIELDS(OverlayInstaller, (Installer));
 };

@@ -1,5 +1,7 @@
 #include "support/game/TestUnit.h"
 
+#include "frame/messages/BattleMessages.h"
+#include "frame/messages/Messengers.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "weapons/model/UnitEquipment.h"
@@ -55,6 +57,20 @@ void TestUnitInstaller::InstallBindings(Scope& scope) {
 TestUnit& UnitWorld::SpawnUnit(std::string_view fields) {
     Object& object = SpawnJson(fmt::format(R"({{"components": {{"TestUnitInstaller": {{{}}}}}}})", fields));
     return object.NearestScope().Get<TestUnit>();
+}
+
+TestUnit& UnitWorld::SpawnWalker(Vec3 place, Scope* battle, int health) {
+    Object& body = SpawnJson(fmt::format(R"({{"layer": "Enemy", "components": {{
+        "TestUnitInstaller": {{"health": {}}}, "TestUnitHitbox": {{}},
+        "CapsuleCollider": {{"radius": 0.45, "height": 2, "center": [0, 1, 0]}}}}}})",
+                                         health),
+                             {.Position = place});
+    TestUnit& unit = body.NearestScope().Get<TestUnit>();
+    unit.Place = place;
+    auto& bus = (battle ? *battle : SceneRoot().NearestScope()).Get<BattleMessenger>();
+    bus.RaiseEvent(EnemySpawnStartedEvent(&unit));
+    bus.RaiseEvent(EnemySpawnCompletedEvent(&unit));
+    return unit;
 }
 
 }  // namespace Testing

@@ -78,6 +78,27 @@ private:
     Platform::Subscriptions _subscriptions;
 };
 
+/// The test unit's body as shots and blasts see it: put beside its installer with a collider, it passes their hits
+/// to the unit.
+class TestUnitHitbox final : public Platform::Component, public Game::IDamageable {
+public:
+    void Construct(TestUnit& unit) { _unit = &unit; }
+    const Platform::Property<int>& MaxHealth() const override { return _unit->MaxHealth(); }
+    const Platform::Property<int>& Health() const override { return _unit->Health(); }
+    const Platform::Property<bool>& IsAlive() const override { return _unit->IsAlive(); }
+    Platform::Vec3 Position() const override { return _unit->Position(); }
+    Platform::Vec3 AttackPosition() const override { return _unit->AttackPosition(); }
+    void TakeDamage(Game::DamageInfo damageInfo, Platform::Vec3 hitPosition, Game::IBattleUnit* attacker,
+                    std::optional<Platform::Vec3> impulse) override {
+        _unit->TakeDamage(damageInfo, hitPosition, attacker, impulse);
+    }
+
+    FIELDS(TestUnitHitbox, (Component));
+
+private:
+    TestUnit* _unit = nullptr;
+};
+
 /// Gives its object a unit of its own: bus, numbers, health, effects and, with weapon ids, the weapons.
 class TestUnitInstaller final : public Platform::Installer {
 public:
@@ -97,10 +118,13 @@ private:
 class UnitWorld : public TestWorld {
 public:
     explicit UnitWorld(Platform::WorldSettings settings = TestSettings()) : TestWorld(std::move(settings)) {
-        Types().Add<TestUnitInstaller>();
+        Types().Add<TestUnitInstaller, TestUnitHitbox>();
     }
     /// A new unit with these fields of its installer, as JSON without the braces.
     TestUnit& SpawnUnit(std::string_view fields = "");
+    /// A walker that has appeared at this place, on the enemies' layer with a body that shots strike, and that the
+    /// battle of this scope (the scene's, when none is given) knows of as an enemy.
+    TestUnit& SpawnWalker(Platform::Vec3 place, Platform::Scope* battle = nullptr, int health = 1000000);
 };
 
 }  // namespace Testing

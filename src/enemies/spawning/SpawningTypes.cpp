@@ -1,0 +1,13 @@
+#include "enemies/spawning/SpawningTypes.h"
+
+#include "enemies/spawning/EnemySpawnTrigger.h"
+#include "enemies/spawning/EnemySpawner.h"
+#include "platform/assets/TypeTable.h"
+
+namespace Game::EnemySpawn {
+
+void AddSpawningTypes(TypeTable& types) {
+    types.Add<EnemySpawnTrigger, EnemySpawner, SpawnPointDisplay>();
+}
+
+}  // namespace Game::EnemySpawn

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "enemies/EnemyValues.h"
+#include "enemies/EnemyVisualData.h"
+#include "platform/scene/Installer.h"
+#include "records/EnemySettings.h"
+#include "support/game/BattleWorld.h"
+#include "units/contracts/UnitContracts.h"
+
+namespace Game::BattleUnit {
+class UnitAnimator;
+}
+
+namespace Game::Enemies {
+class EnemyPoolWorker;
+}
+
+namespace Testing {
+
+/// An enemy as the AI sees it: it stands where its mover has taken it and lives by its own health.
+class AiTestEnemy;
+
+/// Gives its object what an enemy's scope gives its AI: bus, numbers, health, effects, a walking mover, a body
+/// animator, weapons armed from each spawn's settings and the spawn's facade.
+class AiTestEnemyInstaller final : public Platform::Installer {
+public:
+    void InstallBindings(Platform::Scope& scope) override;
+    FIELDS(AiTestEnemyInstaller, (Installer), _speed);
+
+private:
+    float _speed = 2.2f;
+    Game::Enemies::EnemyVisualData _visualData;
+};
+
+/// A battle on open ground with the hero at the origin, into which enemies with a decision graph are spawned.
+class AiBattle : public BattleWorld {
+public:
+    AiBattle();
+    /// An enemy object whose decisions follow the graph; it is not yet alive.
+    Platform::Object& SpawnEnemy(std::string_view graph, Platform::Vec3 place);
+    /// One life of the enemy, as the spawners start it: settings, facade, then, unless told otherwise, the
+    /// appearance's end.
+    Game::Enemies::IEnemy& Begin(Platform::Object& enemy, std::shared_ptr<const Game::Settings::EnemySettings> settings,
+                                 bool appear = true);
+    /// Back to the pool.
+    void Release(Platform::Object& enemy);
+    /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
+    Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
+    /// Settings of an enemy kind made here, armed with this weapon.
+    static std::shared_ptr<const Game::Settings::EnemySettings> Settings(const std::string& weaponId,
+                                                                         float sightDistance = 9);
+
+    Game::IPlayerHero* Hero = nullptr;
+};
+
+}  // namespace Testing
