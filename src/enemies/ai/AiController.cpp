@@ -65,7 +65,7 @@ void AiController::Construct(Services::ZoneService* zoneService, Services::GameC
     _random = &random;
     _navigation = &navigation;
     _battleUnits = &battleUnits;
-    _visibility = std::make_unique<SightLines>(physics, navigation, constants.DefaultLayerMask());
+    _visibility = std::make_unique<VisibilityChecker>(physics, navigation, constants.DefaultLayerMask());
 
     _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitInitializedEvent>([this] {
         if (_initialized) return;

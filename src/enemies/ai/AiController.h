@@ -7,7 +7,6 @@
 #include "enemies/ai/AiBases.h"
 #include "enemies/ai/AiMemory.h"
 #include "enemies/ai/EnemyTargetSelector.h"
-#include "enemies/ai/SightLines.h"
 #include "frame/messages/Messengers.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Component.h"
@@ -125,7 +124,7 @@ public:
     Game::Weapons::UnitEquipment& UnitEquipment() const { return *_unitEquipment; }
     RandomSource& Random() const { return *_random; }
     Platform::Navigation& NavMesh() const { return *_navigation; }
-    const SightLines& Visibility() const { return *_visibility; }
+    const VisibilityChecker& Visibility() const { return *_visibility; }
     BattleUnits& Units() const { return *_battleUnits; }
     const AiGraph& Graph() const { return *_graph; }
     /// Keeps facing a fixed point.
@@ -196,7 +195,7 @@ private:
     BattleUnits* _battleUnits = nullptr;
     /// The fixed point that the mover may be told to face.
     PointPositionedWrapper _sightPoint;
-    std::unique_ptr<SightLines> _visibility;
+    std::unique_ptr<VisibilityChecker> _visibility;
     std::unique_ptr<EnemyTargetSelector> _targetSelector;
     std::unique_ptr<AiTargetSafer> _targetSafer;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/registries/ZoneService.h"
-#include "enemies/ai/SightLines.h"
 #include "platform/scene/Object.h"
 #include "units/contracts/UnitEvents.h"
 #include "units/sight/VisibilityChecker.h"
@@ -138,7 +137,7 @@ void TargetPointNavMeshReachableBoolSensor::Update() {
 }
 
 TargetPhysReachableBoolSensor::TargetPhysReachableBoolSensor(const TargetGetter& targetGetter, Object* shotPoint,
-                                                             const SightLines& visibility)
+                                                             const VisibilityChecker& visibility)
     : _shotPoint(shotPoint), _visibility(visibility) {
     _subscribes += targetGetter.Subscribe([this](const Handle<IBattleUnit>& target) { _target = target; });
 }

@@ -7,14 +7,15 @@
 
 #include "enemies/ai/AiBases.h"
 #include "enemies/ai/AiMemory.h"
-#include "enemies/ai/SightLines.h"
 #include "frame/messages/Messengers.h"
 #include "records/EnemyRecords.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/movers/IUnitMover.h"
 #include "weapons/model/UnitWeaponModel.h"
 
-namespace Game::AiResearch {}
+namespace Game {
+class VisibilityChecker;
+}
 namespace Game::Services {
 class ZoneService;
 }
@@ -188,50 +189,51 @@ private:
 
 class TargetNavMeshReachableBoolSensor final : public TargetBoolSensor {
 public:
-    TargetNavMeshReachableBoolSensor(const TargetGetter& t, Enemies::IUnitMover& m, const SightLines& v)
+    TargetNavMeshReachableBoolSensor(const TargetGetter& t, Enemies::IUnitMover& m, const VisibilityChecker& v)
         : TargetBoolSensor(t, m), _visibility(v) {}
 
 private:
     bool Test(const IBattleUnit& target) const override;
-    const SightLines& _visibility;
+    const VisibilityChecker& _visibility;
 };
 
 class TargetPointNavMeshReachableBoolSensor final : public SensorBoolBase {
 public:
     TargetPointNavMeshReachableBoolSensor(const Property<std::optional<Vec3>>& point, Enemies::IUnitMover& mover,
-                                          const SightLines& visibility)
+                                          const VisibilityChecker& visibility)
         : _target(point), _unitMover(mover), _visibility(visibility) {}
     void Update() override;
 
 private:
     const Property<std::optional<Vec3>>& _target;
     Enemies::IUnitMover& _unitMover;
-    const SightLines& _visibility;
+    const VisibilityChecker& _visibility;
 };
 
 /// A clear line of fire from the shot point to where attackers aim at the target.
 class TargetPhysReachableBoolSensor final : public SensorBoolBase {
 public:
-    TargetPhysReachableBoolSensor(const TargetGetter& targetGetter, Object* shotPoint, const SightLines& visibility);
+    TargetPhysReachableBoolSensor(const TargetGetter& targetGetter, Object* shotPoint,
+                                  const VisibilityChecker& visibility);
     void Update() override;
 
 private:
     Handle<Object> _shotPoint;
     Handle<IBattleUnit> _target;
-    const SightLines& _visibility;
+    const VisibilityChecker& _visibility;
 };
 
 class TargetPointPhysReachableBoolSensor final : public SensorBoolBase {
 public:
     TargetPointPhysReachableBoolSensor(const Property<std::optional<Vec3>>& point, Object* shotPoint,
-                                       const SightLines& visibility)
+                                       const VisibilityChecker& visibility)
         : _target(point), _shotPoint(shotPoint), _visibility(visibility) {}
     void Update() override;
 
 private:
     const Property<std::optional<Vec3>>& _target;
     Handle<Object> _shotPoint;
-    const SightLines& _visibility;
+    const VisibilityChecker& _visibility;
 };
 
 /// Reads one flag of the current weapon.

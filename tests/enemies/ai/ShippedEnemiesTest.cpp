@@ -112,5 +112,34 @@ TEST_F(ShippedEnemies, GunnersAndTheOfficerShootFromRangeAndShiftWhenBlockedOrRe
     }
 }
 
+TEST_F(ShippedEnemies, ThePyroClosesInAndSpraysTheScoutShootsFromAfarAndRunsWhenHit) {
+    ASSERT_NE(battle.Hero, nullptr);
+    Toughen("Pyro");
+    Toughen("Scout");
+    Enemies::EnemyPoolWorker& pyro = battle.SpawnShipped("Pyro", Vec3(-3, 0, 8));
+    Enemies::EnemyPoolWorker& scout = battle.SpawnShipped("Scout", Vec3(4, 0, 12));
+    Handle<IEnemy> burner(pyro.GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value());
+    Handle<IEnemy> sniper(scout.GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value());
+    const int heroBefore = battle.Hero->Health().Value();
+    float scoutShotFrom = 0;
+    ASSERT_TRUE(battle.RunUntil(
+        [&] {
+            if (!scoutShotFrom && State(scout.GetObject()) == "attack") {
+                scoutShotFrom = Distance(sniper->Position(), battle.Hero->Position());
+            }
+            return State(pyro.GetObject()) == "attack" && scoutShotFrom > 0;
+        },
+        12));
+    EXPECT_LT(Distance(burner->Position(), battle.Hero->Position()), 3.3f) << "within its flame's reach";
+    EXPECT_GT(scoutShotFrom, 6.9f) << "from the far end of its reach";
+    EXPECT_TRUE(battle.RunUntil([&] { return battle.Hero->Health().Value() < heroBefore; }, 4));
+
+    sniper->TakeDamage({.Damage = 10}, sniper->Position(), nullptr);
+    ASSERT_TRUE(battle.RunUntil([&] { return State(scout.GetObject()) == "hide"; }, 8)) << State(scout.GetObject());
+    EXPECT_GT(Distance(sniper->Position(), battle.Hero->Position()), scoutShotFrom);
+    EXPECT_TRUE(battle.RunUntil([&] { return State(scout.GetObject()) == "attack"; }, 12)) << "comes back";
+    battle.Logs.TakeProblems();
+}
+
 }  // namespace
 }  // namespace Game::AiResearch

@@ -14,6 +14,16 @@ namespace {
 
 using Testing::AiBattle;
 
+/// A boss whose phases change at 70 % and 30 % of its health, with a cycle of three attacks.
+template <class Settings>
+Settings Boss() {
+    Settings settings;
+    settings.SecondPhaseTop = 0.7f;
+    settings.ThirdPhaseTop = 0.3f;
+    settings.AttackCountLimit = 3;
+    return settings;
+}
+
 std::string State(Object& enemy) {
     const AiController* ai = enemy.FindBelow<AiController>();
     return ai->IsRunningGraph() ? std::string(ai->AiStateController().StateName()) : "off";
@@ -105,6 +115,109 @@ TEST(SpecialKinds, AScoutHitWhileItTargetsAnUnarmedAllyFleesAsFarAsTheHerosWeapo
     ASSERT_TRUE(point.has_value());
     const float heroReach = battle.Hero->CurrentWeapon().Value()->Parameters().MaxAttackRange().Value();
     EXPECT_NEAR(Distance(*point, shadow.Place), heroReach + 0.5f, 0.05f);
+    battle.Logs.TakeProblems();
+}
+
+TEST(SpecialKinds, TheHybridRoarsIntoEachPhaseCyclesGunAndFistsAndSprintsAfterAFarHero) {
+    AiBattle battle;
+    ASSERT_NE(battle.Hero, nullptr);
+    auto hybrid = Boss<Config::HybridBossSettings>();
+    hybrid.MaxPlayerDistance = 12;
+    Object& object = battle.SpawnEnemy("HybridBoss", Vec3(0, 0, 6));
+    IEnemy& boss = battle.Begin(
+        object, AiBattle::Settings(std::vector<std::string>{"Rifle_Common_1", "ZombieClaws"}, 30, &hybrid));
+    int roars = 0;
+    Subscription heard = object.NearestScope().Get<UnitMessenger>().Subscribe<BattleUnit::SpecialActionStartEvent>(
+        [&](const BattleUnit::SpecialActionStartEvent& start) {
+            roars += start.ActionType == SpecialActionType::Anger;
+        });
+    const auto weaponType = [&] {
+        return boss.CurrentWeapon().Value() ? boss.CurrentWeapon().Value()->WeaponType() : WeaponType::Unknown;
+    };
+
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "attack"; }, 3));
+    EXPECT_EQ(roars, 1) << "as it enters the fight";
+    EXPECT_EQ(weaponType(), WeaponType::RangedSimple);
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "melee"; }, 6)) << "after its volley";
+    EXPECT_EQ(weaponType(), WeaponType::MeleeSimple);
+
+    // Each later phase begins with a roar, also when one blow skips a phase.
+    boss.TakeDamage({.Damage = boss.MaxHealth().Value() * 4 / 10}, boss.Position(), nullptr);
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "roar"; }, 1));
+    EXPECT_EQ(roars, 2);
+    boss.TakeDamage({.Damage = boss.MaxHealth().Value() * 4 / 10}, boss.Position(), nullptr);
+    ASSERT_TRUE(battle.RunUntil([&] { return roars == 3; }, 3));
+
+    // A hero far off is chased at a sprint, which ends once it is near again.
+    auto& mover = object.NearestScope().Get<Enemies::IUnitMover>();
+    battle.RunSeconds(1.7f);
+    mover.TeleportTo(battle.Hero->Position() + Vec3(0, 0, 20));
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "sprint"; }, 2)) << State(object);
+    EXPECT_TRUE(boss.HasEffect("hybridBossHaste"));
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) != "sprint"; }, 10));
+    EXPECT_FALSE(boss.HasEffect("hybridBossHaste"));
+    battle.Logs.TakeProblems();
+}
+
+TEST(SpecialKinds, TheJuggernautFiresThenRushesTrailingFireOnceInItsFirstPhaseAndTwiceInItsSecond) {
+    AiBattle battle;
+    ASSERT_NE(battle.Hero, nullptr);
+    auto juggernaut = Boss<Config::JuggernautBossSettings>();
+    juggernaut.Speed = 9;
+    juggernaut.RushPrepareTime = 0.4f;
+    Object& object = battle.SpawnEnemy("JuggernautBoss", Vec3(2, 0, 7));
+    IEnemy& boss = battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 30, &juggernaut));
+    auto& bus = object.NearestScope().Get<UnitMessenger>();
+    int rushes = 0, trails = 0;
+    Subscriptions heard;
+    heard += bus.Subscribe<BattleUnit::RushEnabledEvent>([&] { ++rushes; });
+    heard += bus.Subscribe<BattleUnit::SpecialActionStartEvent>([&](const BattleUnit::SpecialActionStartEvent& start) {
+        trails += start.ActionType == SpecialActionType::FireTrail;
+    });
+    heard += bus.Subscribe<BattleUnit::SpecialActionStopEvent>([&](const BattleUnit::SpecialActionStopEvent& stop) {
+        trails -= stop.ActionType == SpecialActionType::FireTrail;
+    });
+    // Rushes between two of its volleys.
+    const auto cycle = [&] {
+        EXPECT_TRUE(battle.RunUntil([&] { return State(object) != "attack"; }, 8)) << "fires until it reloads";
+        const int before = rushes;
+        EXPECT_TRUE(battle.RunUntil([&] { return State(object) == "attack"; }, 20)) << State(object);
+        EXPECT_EQ(trails, 0) << "every trail it lit has ended";
+        return rushes - before;
+    };
+    ASSERT_TRUE(battle.RunUntil([&] { return State(object) == "attack"; }, 3));
+    EXPECT_EQ(cycle(), 1);
+    boss.TakeDamage({.Damage = boss.MaxHealth().Value() / 2}, boss.Position(), nullptr);
+    EXPECT_EQ(cycle(), 2);
+    battle.Logs.TakeProblems();
+}
+
+TEST(SpecialKinds, TheSpiderKeepsItsDistanceAndCyclesBombsAVolleyAndItsMinions) {
+    AiBattle battle;
+    ASSERT_NE(battle.Hero, nullptr);
+    auto spider = Boss<Config::SpiderBossSettings>();
+    Object& object = battle.SpawnEnemy("SpiderBoss", Vec3(0, 0, 6));
+    IEnemy& boss = battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 30, &spider));
+    int calls = 0;
+    Subscription heard =
+        object.NearestScope().Get<UnitMessenger>().Subscribe<BattleUnit::DemandMinionsSpawnEvent>([&] { ++calls; });
+    std::vector<std::string> attacks;
+    float nearest = 100;
+    battle.RunUntil(
+        [&] {
+            const std::string state = State(object);
+            if ((state == "bombs" || state == "volley" || state == "minions") &&
+                (attacks.empty() || attacks.back() != state)) {
+                attacks.push_back(state);
+            }
+            if (state != "off") nearest = std::min(nearest, Distance(boss.Position(), battle.Hero->Position()));
+            return attacks.size() >= 4;
+        },
+        40);
+    // The attack number runs 1, 3, 1, 2 at a limit of 3.
+    EXPECT_THAT(attacks, testing::ElementsAre("bombs", "minions", "bombs", "volley"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_GT(nearest, 2) << "never closes in";
     battle.Logs.TakeProblems();
 }
 

@@ -170,6 +170,12 @@ Enemies::EnemyPoolWorker& AiBattle::SpawnShipped(const std::string& recordId, Ve
 
 std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::string& weaponId, float sightDistance,
                                                                   const Config::SpecialEnemySettings* special) {
+    return Settings(std::vector<std::string>{weaponId}, sightDistance, special);
+}
+
+std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(std::vector<std::string> weaponIds,
+                                                                  float sightDistance,
+                                                                  const Config::SpecialEnemySettings* special) {
     Config::CommonEnemySettings common;
     common.Id = "Walker";
     common.Health = 100;
@@ -180,7 +186,7 @@ std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::str
     common.SightDistance = sightDistance;
     Config::SpawnEnemyConfig enemy;
     enemy.Id = "Walker";
-    enemy.WeaponIds = {weaponId};
+    enemy.WeaponIds = std::move(weaponIds);
     return std::make_shared<const Settings::EnemySettings>(common, enemy, Config::EnemySpawnDataInjected{}, special);
 }
 

@@ -54,6 +54,8 @@ public:
     static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
         const std::string& weaponId, float sightDistance = 9,
         const Game::Config::SpecialEnemySettings* special = nullptr);
+    static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
+        std::vector<std::string> weaponIds, float sightDistance, const Game::Config::SpecialEnemySettings* special);
 
     Game::IPlayerHero* Hero = nullptr;
 };
