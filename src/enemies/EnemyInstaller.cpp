@@ -1,5 +1,6 @@
 #include "enemies/EnemyInstaller.h"
 
+#include "battle/loot/DropController.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAppearance.h"
 #include "enemies/EnemyPool.h"
@@ -45,6 +46,7 @@ void EnemyInstaller::InstallBindings(Scope& scope) {
     scope.Add<EnemyPhysics>().Eager();
     scope.Share(root.Find<View::PhysCollisionDetector>() ? root.Get<View::PhysCollisionDetector>()
                                                          : root.Add<View::PhysCollisionDetector>());
+    scope.Add<Loot::DropController>().Eager();
     // The effects tick by themselves and must exist before the weapons.
     scope.Add<UnitEffectController>();
     if (auto* walk = root.Find<View::WalkAnimator>()) scope.Share(*walk);

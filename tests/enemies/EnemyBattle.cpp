@@ -12,7 +12,8 @@ EnemyBattle::EnemyBattle() {
     world.LoadSceneJson(R"({
         "components": {
           "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
-                                   "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay", "enemyPoolPrewarmPoint": "Enemies"},
+                                   "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay", "enemyPoolPrewarmPoint": "Enemies",
+                                   "coinTemplate": "Coin", "gateKeyTemplate": "GateKey"},
           "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"},
           "NavigationSurface": {}},
         "children": [

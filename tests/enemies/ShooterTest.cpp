@@ -7,12 +7,17 @@ namespace {
 
 using Shooters = EnemyBattle;
 
-TEST_F(Shooters, GunnersAndOfficersHitTheHeroFromAfarAndFallToItsShots) {
-    for (const char* kind : {"ZombieGunner", "ZombieOfficer"}) {
+TEST_F(Shooters, GunnersOfficersAndScoutsHitTheHeroFromAfarPyrosBurnItUpCloseAndAllFallToItsShots) {
+    struct Case {
+        const char* kind;
+        float distance;
+    };
+    for (const auto& [kind, distance] :
+         {Case{"ZombieGunner", 5.5f}, Case{"ZombieOfficer", 5.5f}, Case{"Pyro", 2.2f}, Case{"Scout", 8}}) {
         SCOPED_TRACE(kind);
         const auto& record = *Configuration().GetElement<Config::SpawnEnemyConfig>(kind);
         const auto& gun = *Configuration().GetElement<Config::WeaponConfig>(record.WeaponIds.at(0));
-        EnemyPoolWorker& worker = Spawn(record, Vec3(1, 0, 5.5f));
+        EnemyPoolWorker& worker = Spawn(record, Vec3(0.5f, 0, distance));
         IEnemy& shooter = Facade(worker);
         ASSERT_TRUE(WaitUntilActive());
         IUnitWeaponModel* weapon = shooter.CurrentWeapon().Value().Get();
@@ -29,9 +34,9 @@ TEST_F(Shooters, GunnersAndOfficersHitTheHeroFromAfarAndFallToItsShots) {
         ASSERT_TRUE(world.RunUntil([&] { return !shooter.IsAlive().Value(); }, 15)) << "the hero shoots it down";
         firing = {};
         const int taken = heroBefore - Hero().Health().Value();
-        EXPECT_GE(taken, gun.Damage) << "after its shots struck the hero";
+        EXPECT_GE(taken, gun.Damage) << "after it struck the hero";
         EXPECT_EQ(taken % gun.Damage, 0);
-        EXPECT_GT(Distance(shooter.Position(), Hero().Position()), 5) << "from where it stood";
+        EXPECT_GT(Distance(shooter.Position(), Hero().Position()), distance - 0.1f) << "from where it stood";
         ASSERT_TRUE(world.RunUntil([&] { return !worker.GetObject().IsActive(); }, 12));
         Hero().Heal();
     }

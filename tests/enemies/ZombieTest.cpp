@@ -1,5 +1,6 @@
 #include "EnemyBattle.h"
 #include "battle/hero/HeroUnit.h"
+#include "battle/pickups/Pickups.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAppearance.h"
 #include "enemies/EnemyPool.h"
@@ -91,6 +92,11 @@ TEST_F(ZombieBattle, RisesUnhittableThenChasesClawsTakesShotsDiesAndComesBackFro
                     ElementsAre("spawn started", "appeared", "appeared (game)", "destroyed", "destroyed (game)"));
         EXPECT_FALSE(object->Get<Collider>().IsEnabled());
         EXPECT_EQ(weapon.Value().Get(), nullptr) << "the dead drop their weapons";
+        world.RunFrames(2);
+        const auto coins = world.SceneRoot().FindAllBelow<Coin>();
+        EXPECT_TRUE(std::ranges::any_of(coins, [&](Coin* coin) {
+            return Distance(Flat(coin->GetObject().Position()), Flat(zombie.Position())) < 2.5f;
+        })) << "and their loot where they fell";
         EXPECT_EQ(Units().EnemiesActiveCount(), 0);
 
         // The body lies for 5 s, vanishes, and goes back to its pool a little later.

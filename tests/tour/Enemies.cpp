@@ -1,15 +1,14 @@
 // Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
-// ground, one raking at the hero, one fallen in its goo, and behind them a gunner and the officer firing. Then a pyro
-// spraying its flame at the hero, a fallen pyro ringed by its coming blast, and the blast.
+// ground, one raking at the hero, one fallen in its goo, a pyro spraying flame, and behind them a gunner, the officer
+// and a scout firing. Then a pyro burning the hero up close, a fallen pyro ringed by its coming blast, and the blast.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/hero/MoveInput.h"
-#include "battle/registries/EnemyKillRegistryService.h"
-#include "battle/registries/ZoneService.h"
+#include "battle/loot/DropController.h"
+#include "battle/pickups/Pickups.h"
 #include "enemies/EnemyPool.h"
-#include "enemies/ai/ShelterPoints.h"
 #include "frame/effects/VfxManager.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
@@ -43,27 +42,21 @@ public:
     void InstallBindings(Scope& scope) override {
         scope.Add<Game::BattleMessenger>();
         scope.Add<Game::BattleUnits>();
-        // What the enemies' decisions look up, although they rest for the picture.
-        scope.Add<Game::Services::EnemyKillRegistryService>();
-        scope.Add<Game::Services::ZoneService>();
-        scope.Add<Game::Services::ShelterPointService>();
-        const auto& config = scope.Get<Game::Services::GameConfigService>().Config();
-        scope.Share(config.GeneralConfig);
         scope.Add<Game::Sound::SfxManager>();
         scope.Add<Common::Vfx::VfxManager>();
         scope.Add<RestingStick>().As<Game::IMoveJoystick>();
         scope.Keep<Game::Weapons::ProjectilePools>(GetWorld(), &GetObject());
         scope.Keep<Game::Weapons::SplashPools>(GetWorld(), &GetObject());
         scope.Keep<Game::Enemies::EnemyPools>(GetWorld(), &GetObject());
+        scope.Keep<Game::Loot::CollectablePoolCollection>(GetWorld(), &GetObject());
+        scope.Add<Game::CoinFactory>(TemplateRef{"Coin"});
+        scope.Add<Game::GateKeyFactory>(TemplateRef{"GateKey"});
     }
     FIELDS(EnemyStageInstaller, (Installer));
 };
 
-/// A spawn of the zombie on the place of a figure of the street, facing the hero.
-Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind) {
-    Object& figure = *world.SceneRoot().FindNamed(figureName);
-    const Vec3 place = figure.Position();
-    figure.Destroy();
+/// A spawn of an enemy at a place of the street, facing the hero.
+Object& RaiseAt(Testing::TestWorld& world, Scope& stage, Vec3 place, const char* kind) {
     const auto& config = world.ProjectScope().Get<Game::Services::GameConfigService>().Config();
     const auto& record = *config.GetElement<Game::Config::SpawnEnemyConfig>(kind);
     auto& pool = stage.Get<Game::Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 0);
@@ -73,6 +66,14 @@ Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figure
     spawn.SpawnEnemyConfig = record;
     zombie.Initialize(spawn, place, Quat(1, 0, 0, 0));
     return zombie.GetObject();
+}
+
+/// The same in place of a figure of the street.
+Object& Raise(Testing::TestWorld& world, Scope& stage, const std::string& figureName, const char* kind = "Zombie") {
+    Object& figure = *world.SceneRoot().FindNamed(figureName);
+    const Vec3 place = figure.Position();
+    figure.Destroy();
+    return RaiseAt(world, stage, place, kind);
 }
 
 /// The street corner as a battle: the project composed and playing, the hero of the showcase a real one, and the
@@ -101,7 +102,7 @@ struct EnemyStage {
         Object& stageObject = world.SpawnJson(R"({"components": {"EnemyStageInstaller": {}}})");
         stage = &stageObject.NearestScope();
         Object& figure = *world.SceneRoot().FindNamed("Hero");
-        const Vec3 heroPlace = figure.Position();
+        heroPlace = figure.Position();
         figure.Destroy();
         world.Spawn("battle/HeroRanger", {.Parent = &stageObject, .Position = heroPlace, .Rotation = YawRotation(180)});
         world.RunFrames(3);
@@ -114,29 +115,33 @@ struct EnemyStage {
     Testing::TestWorld& world;
     Scope* stage = nullptr;
     Game::IPlayerHero* hero = nullptr;
+    Vec3 heroPlace{0};
 };
 
 const Stop zombies("battle_zombies", [](Studio& studio) {
-    EnemyStage corner(studio, {"Zombie", "ZombieGunner", "ZombieOfficer"});
+    EnemyStage corner(studio, {"Zombie", "ZombieGunner", "ZombieOfficer", "Pyro", "Scout"});
     Testing::TestWorld& world = corner.world;
     Scope& stage = *corner.stage;
     Game::IPlayerHero& hero = *corner.hero;
+    const Vec3 heroPlace = corner.heroPlace;
 
     std::vector<Object*> shooters{&Raise(world, stage, "Gunner", "ZombieGunner"),
-                                  &Raise(world, stage, "Officer", "ZombieOfficer")};
-    Object& fallen = Raise(world, stage, "Fallen", "Zombie");
+                                  &Raise(world, stage, "Officer", "ZombieOfficer"),
+                                  &RaiseAt(world, stage, heroPlace + Vec3(-1.6f, 0, 2.4f), "Pyro"),
+                                  &RaiseAt(world, stage, heroPlace + Vec3(2.4f, 0, 11), "Scout")};
+    Object& fallen = Raise(world, stage, "Fallen");
     world.RunSeconds(1.5f);
     Game::DamageInfo blow;
     blow.Damage = 1000000;
     fallen.NearestScope().Get<Game::Enemies::EnemyFacadeValue>().Value()->TakeDamage(blow, Vec3(0), nullptr);
 
-    Object& swiper = Raise(world, stage, "Swiper", "Zombie");
+    Object& swiper = Raise(world, stage, "Swiper");
     world.RunSeconds(1.5f);
     auto& claws = *swiper.NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value();
     claws.Attack(&hero);
     claws.Attack(&hero);
 
-    Raise(world, stage, "Clawer", "Zombie");
+    Raise(world, stage, "Clawer");
     Subscription firing = world.GetScheduler().On(Phase::Tick).Subscribe([&] {
         for (Object* shooter : shooters) {
             if (auto* gun = shooter->NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value().Get()) {
@@ -156,8 +161,7 @@ void Spray(Object& pyro, Game::IPlayerHero& hero) {
 const Stop pyroSpraying("battle_pyro", [](Studio& studio) {
     EnemyStage corner(studio, {"Pyro", "Zombie"});
     // Within the flame's reach of the hero.
-    corner.world.SceneRoot().FindNamed("Swiper")->SetPosition(Vec3(0.6f, 0, 1.5f));
-    Object& pyro = corner.Raise("Swiper", "Pyro");
+    Object& pyro = RaiseAt(corner.world, *corner.stage, Vec3(0.6f, 0, 1.5f), "Pyro");
     corner.Raise("Clawer");
     corner.world.RunSeconds(1.6f);
     Spray(pyro, *corner.hero);
