@@ -7,6 +7,7 @@
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Object.h"
 #include "support/game/AiBattle.h"
@@ -35,6 +36,14 @@ struct BlastJournal {
 
 class PyroBattle : public EnemyBattle {
 protected:
+    /// Whether a sound of that recipe is playing anywhere in the battle.
+    bool Sounding(std::string_view recipe) {
+        const std::shared_ptr<const SoundClip> clip = world.GetAssets().Load<SoundClip>(recipe);
+        const std::vector<AudioSource*> sources = world.SceneRoot().FindAllBelow<AudioSource>();
+        return std::ranges::any_of(sources, [&](const AudioSource* source) {
+            return source->IsPlaying() && source->Clip().get() == clip.get();
+        });
+    }
     const Config::PyroSettings& Blast() { return *Configuration().GetElement<Config::PyroSettings>("Pyro"); }
     Object& Ring(EnemyPoolWorker& pyro) { return *pyro.GetObject().FindNamed("Ring"); }
     /// The hero fires at whatever is nearest: a pyro tough enough to outlast that dies only when the test says.
@@ -68,7 +77,9 @@ TEST_F(PyroBattle, KilledItRingsTheBlastForItsDelayOfGameTimeThenHurtsTheHeroAnd
     world.RunSeconds(blast.ExplosionDelay + 1);
     EXPECT_TRUE(journal.Hits.empty()) << "paused";
     world.Clock().SetScale(1);
-    world.RunSeconds(blast.ExplosionDelay - 0.1f);
+    world.RunSeconds(0.3f);
+    EXPECT_TRUE(Sounding("enemies/pyro_fuse")) << "falling, it lights the fuse";
+    world.RunSeconds(blast.ExplosionDelay - 0.4f);
     EXPECT_TRUE(journal.Hits.empty()) << "nothing before the delay is up";
     EXPECT_TRUE(ring.IsActive());
 
@@ -80,6 +91,7 @@ TEST_F(PyroBattle, KilledItRingsTheBlastForItsDelayOfGameTimeThenHurtsTheHeroAnd
     EXPECT_EQ(heroBefore - Hero().Health().Value(), blast.DeathExplosionDamage);
     EXPECT_FALSE(ring.IsActive());
     EXPECT_TRUE(worker.GetObject().FindNamed("Blast")->IsActive()) << "the fireball shows";
+    EXPECT_TRUE(Sounding("enemies/pyro_blast"));
 
     world.RunSeconds(3);
     EXPECT_EQ(journal.Hits.size(), 2u) << "one blast a death";
