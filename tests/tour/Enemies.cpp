@@ -161,7 +161,8 @@ void Spray(Object& pyro, Game::IPlayerHero& hero) {
 const Stop pyroSpraying("battle_pyro", [](Studio& studio) {
     EnemyStage corner(studio, {"Pyro", "Zombie"});
     // Within the flame's reach of the hero.
-    Object& pyro = RaiseAt(corner.world, *corner.stage, Vec3(0.6f, 0, 1.5f), "Pyro");
+    corner.world.SceneRoot().FindNamed("Swiper")->SetPosition(Vec3(0.6f, 0, 1.5f));
+    Object& pyro = corner.Raise("Swiper", "Pyro");
     corner.Raise("Clawer");
     corner.world.RunSeconds(1.6f);
     Spray(pyro, *corner.hero);
