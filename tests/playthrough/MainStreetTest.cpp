@@ -5,15 +5,19 @@
 
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/canvas/Element.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Thumb.h"
+#include "ui/battle/BattlePopups.h"
 #include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
 
+using ::Game::UI::Views::ArrowDirectionHintView;
 using ::Game::UI::Views::MissionFinishView;
 using ::Game::UI::Views::MissionStartView;
 
@@ -46,6 +50,13 @@ protected:
 TEST_F(MainStreet, TheHeroRunsBySticksAlongWallsThroughTheGatesToTheTruckAndWins) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    // The street sounds: the battle's music and the land's ambience beneath it.
+    std::vector<const SoundClip*> playing;
+    for (const AudioSource* source : world.FindAll<AudioSource>()) {
+        if (source->IsPlaying()) playing.push_back(source->Clip().get());
+    }
+    EXPECT_THAT(playing, testing::IsSupersetOf({world.GetAssets().Load<SoundClip>("battle").get(),
+                                                world.GetAssets().Load<SoundClip>("outskirts").get()}));
     const Vec3 cameraAtStart = CameraAt();
 
     // Pressed mostly into the broken wall across the left lane, the hero stops at its face and slides along it.
@@ -75,8 +86,15 @@ TEST_F(MainStreet, TheHeroRunsBySticksAlongWallsThroughTheGatesToTheTruckAndWins
     ASSERT_TRUE(thumb.RunTo(*hero, {2.05f, 0, 25}));
     world.RunFrames(2);
     EXPECT_EQ(first.State(), ZoneGateState::NoBarrier);
+    EXPECT_NEAR(CameraAt().x, 0.8f, 0.05f) << "the street's bounds hold the camera as the hero steps aside";
     EXPECT_FALSE(first.GetObject().FindNamed("Blocker")->Get<BoxCollider>().IsEnabled());
     EXPECT_TRUE(first.GetObject().FindNamed("Open")->IsActive()) << "rolled up";
+    // The way on, which the shutter's rolled-up look leaves standing, shows wholly below the top of the screen.
+    auto* hint = world.Find<ArrowDirectionHintView>();
+    ASSERT_NE(hint, nullptr);
+    const float arrowAt = hint->GetObject().FindNamed("Arrow")->Get<Element>().ScreenRect().Center().y;
+    EXPECT_LT(arrowAt, world.Settings().ScreenSize.y - 200);
+    EXPECT_GT(arrowAt, world.Settings().ScreenSize.y / 2);
 
     // Through it; the crossing lifts the second as the hero comes in.
     Zones::ZoneGateController& second = Gate("gate_2");
@@ -100,6 +118,7 @@ TEST_F(MainStreet, TheHeroRunsBySticksAlongWallsThroughTheGatesToTheTruckAndWins
         return finishes > 0;
     }));
     EXPECT_GT(Hero().z, 104 - 2 - 0.5f);
+    EXPECT_NEAR(CameraAt().z, 100 - 9, 0.05f) << "the bounds stop the camera short of the truck";
     thumb.Lift();
 
     ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));

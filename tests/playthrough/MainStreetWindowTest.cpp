@@ -80,15 +80,22 @@ protected:
         auto* scope = world.SceneRoot().NearestScope().Find<BattleUnits>();
         return scope ? scope->PlayerHero().Value().Get() : nullptr;
     }
-    /// Holds the mouse down on the stick and points it at the station each frame until the hero is there.
+    /// Holds the mouse down on the stick and points it at the station until the hero is there. The pointer moves
+    /// only when the way turns by more than a few degrees, so that a slow machine spends its time on the game.
     bool RunTo(Vec3 station) {
-        return FramesUntil([&] {
-            const Vec3 at = Hero()->Position();
-            const Vec2 way(station.x - at.x, station.z - at.z);
-            if (Length(way) < 0.5f) return true;
-            Mouse(stick + Normalized(way) * 200.f);
-            return false;
-        });
+        return FramesUntil(
+            [&] {
+                const Vec3 at = Hero()->Position();
+                const Vec2 way(station.x - at.x, station.z - at.z);
+                if (Length(way) < 0.5f) return true;
+                const Vec2 direction = Normalized(way);
+                if (glm::dot(direction, _pointed) < 0.995f) {
+                    _pointed = direction;
+                    Mouse(stick + direction * 200.f);
+                }
+                return false;
+            },
+            40);
     }
 
     Testing::TestWorld world;
@@ -97,6 +104,7 @@ protected:
     std::unique_ptr<Presenter> presenter;
     std::string windowId;
     const Vec2 stick{540, 520};
+    Vec2 _pointed{0};
 };
 
 TEST_F(MainStreetWindow, TheMouseStartsTheMissionFromTheMapKeysAndTheStickRunItAndTheResultLeadsBack) {
@@ -134,6 +142,9 @@ TEST_F(MainStreetWindow, TheMouseStartsTheMissionFromTheMapKeysAndTheStickRunItA
     Frames(90);
     Click(*world.Find<MissionFinishView>()->GetObject().FindNamed("Panel/Continue/Button"));
     ASSERT_TRUE(FramesUntil([&] { return world.SceneName() == "Menu" && world.Find<MissionStartScreen>(); }));
+    EXPECT_TRUE(FramesUntil([&] {
+        return Get<Services::Common::MissionService>().IsMissionPassed(std::string(Mission));
+    })) << "the map takes in the pass";
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 

@@ -13,13 +13,15 @@ using namespace Platform;
 const Stop lineup("figures", [](Studio& studio) {
     Testing::TestWorld& world = studio.NewWorld({1080, 1080});
     world.LoadSceneNow("Studio");
-    const std::vector<std::string> models = world.GetAssets().List("models");
+    // The figures, not the things they hold.
+    std::vector<std::string> models = world.GetAssets().List("models");
+    std::erase_if(models, [](const std::string& model) { return model.find('/') != std::string::npos; });
     const float spacing = 1.5f;
     for (size_t index = 0; index < models.size(); ++index) {
         const float x = (static_cast<float>(index) - static_cast<float>(models.size() - 1) / 2) * spacing;
         Object& model = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", models[index]),
                                         {.Position = Vec3(x, 0, 0), .Rotation = YawRotation(-x * 6)});
-        model.Get<Animator>().SetFloat("Speed", index % 2 == 0 ? 0.0f : 1.0f);
+        if (auto* animator = model.Find<Animator>()) animator->SetFloat("Speed", index % 2 == 0 ? 0.0f : 1.0f);
     }
     world.RunSeconds(1.1f);
     Camera& camera = *world.Find<Camera>();

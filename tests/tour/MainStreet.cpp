@@ -2,6 +2,7 @@
 // shutter, the market, and the win at the rescue truck.
 
 #include "Tour.h"
+#include "frame/messages/GameMessages.h"
 #include "meta/player/BattleSessionService.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Thumb.h"
@@ -37,6 +38,14 @@ void RunAlong(Testing::BattleWorld& world, size_t stations, Vec3 last, float set
     world.RunSeconds(settle);
 }
 
+const Stop intro("main_street_intro", [](Studio& studio) {
+    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
+    world.Project<Game::GameMessenger>().RaiseEvent(Game::StartMissionRequest(std::string(Mission)));
+    world.RunUntil([&] { return world.SceneName() == Mission; });
+    world.RunSeconds(0.9f);
+    studio.Shoot("main_street_intro");
+});
+
 const Stop start("main_street_start", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
     RunAlong(world, 0, {0.6f, 0, 4}, 0.3f);
@@ -47,6 +56,12 @@ const Stop gate("main_street_gate", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
     RunAlong(world, 3, {2.0f, 0, 24.8f}, 0.25f);
     studio.Shoot("main_street_gate");
+});
+
+const Stop crossing("main_street_crossing", [](Studio& studio) {
+    Testing::BattleWorld& world = Enter(studio);
+    RunAlong(world, 5, {2.2f, 0, 44.5f}, 0.2f);
+    studio.Shoot("main_street_crossing");
 });
 
 const Stop market("main_street_market", [](Studio& studio) {

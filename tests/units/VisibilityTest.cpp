@@ -9,8 +9,8 @@
 namespace Game {
 namespace {
 
-// A yard seen from above, north being +z: a wall to the north, a pool only flyers cross to the east, and a
-// fence to the west that is no scenery, so it hides nothing.
+// A yard seen from above, north being +z: a wall to the north, and to the east a pool that only flyers cross,
+// fenced on a layer that is no scenery, so it hides nothing.
 TEST(Visibility, TheSceneryHidesWhatLiesBehindItAndTheGroundEndsAtWhatNobodyWalks) {
     Testing::TestWorld world;
     world.LoadSceneJson(R"({"components": {"NavigationSurface": {}}, "children": [
@@ -19,9 +19,8 @@ TEST(Visibility, TheSceneryHidesWhatLiesBehindItAndTheGroundEndsAtWhatNobodyWalk
         {"name": "Pool", "layer": "Fence", "position": [8, 0.5, 0],
          "components": {"BoxCollider": {"size": [3, 1, 3]}, "NavigationRegion": {"area": "OnlyFly"}}}]})");
     world.RunFrames(2);
-    Physics& physics = world.Get<Physics>();
-    Navigation& navigation = world.Get<Navigation>();
-    const LayerMask scenery = LayerMask::Of(*world.GetAssets().Layer("Default"));
+    const VisibilityChecker sight(world.Get<Physics>(), world.Get<Navigation>(),
+                                  LayerMask::Of(*world.GetAssets().Layer("Default")));
     const struct {
         const char* what;
         Vec3 from, to;
@@ -33,8 +32,8 @@ TEST(Visibility, TheSceneryHidesWhatLiesBehindItAndTheGroundEndsAtWhatNobodyWalk
     };
     for (const auto& [what, from, to, seen, walkable] : cases) {
         const Vec3 eyes(0, 1, 0);
-        EXPECT_EQ(VisibilityChecker::PointIsPhysicVisible(physics, scenery, from + eyes, to + eyes), seen) << what;
-        EXPECT_EQ(VisibilityChecker::PointIsNavMeshVisible(navigation, from, to), walkable) << what;
+        EXPECT_EQ(sight.PointIsPhysicVisible(from + eyes, to + eyes), seen) << what;
+        EXPECT_EQ(sight.PointIsNavMeshVisible(from, to), walkable) << what;
     }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Object.h"
 #include "units/registry/BattleUnits.h"
-#include "units/sight/VisibilityChecker.h"
 
 namespace Game::PlayerAttackerStates {
 
@@ -22,17 +21,17 @@ bool IsCandidate(const IEnemy& enemy) {
 
 // Choosing
 
-TargetChooser::TargetChooser(Object& eye, Physics& physics, LayerMask sceneryMask)
-    : _eye(eye), _physics(physics), _sceneryMask(sceneryMask) {}
+TargetChooser::TargetChooser(Object& eye, VisibilityChecker sight) : _eye(eye), _sight(sight) {}
 
 float TargetChooser::Estimate(const IEnemy& enemy) const {
-    if (!IsVisible(enemy)) return std::numeric_limits<float>::max();
-    return LengthSquared(enemy.Position() - _eye.Position() - Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0));
+    const Vec3 sight = _eye.Position() + Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0);
+    if (!_sight.PointIsPhysicVisible(sight, enemy.AttackPosition())) return std::numeric_limits<float>::max();
+    return LengthSquared(enemy.Position() - sight);
 }
 
 bool TargetChooser::IsVisible(const IEnemy& enemy) const {
     const Vec3 sight = _eye.Position() + Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0);
-    return VisibilityChecker::PointIsPhysicVisible(_physics, _sceneryMask, sight, enemy.AttackPosition());
+    return _sight.PointIsPhysicVisible(sight, enemy.AttackPosition());
 }
 
 IEnemy* TargetChooser::Best(const EnemyList& enemies) const {
@@ -163,8 +162,8 @@ HeroAttackControl::HeroAttackControl(Object& visualRoot, IHeroMovement& looker, 
                                      Services::GameConfigService& gameConfigService, BattleMessenger& battleMessenger,
                                      UnitMessenger& unitMessenger, Services::DebugValuesService* debugValuesService,
                                      const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics,
-                                     GameConstants& constants) {
-    const TargetChooser chooser(visualRoot, physics, constants.DefaultLayerMask());
+                                     Navigation& navigation, GameConstants& constants) {
+    const TargetChooser chooser(visualRoot, VisibilityChecker(physics, navigation, constants.DefaultLayerMask()));
     std::vector<std::unique_ptr<HeroAttackerState>> states;
     states.push_back(std::make_unique<DontShootState>());
     states.push_back(std::make_unique<TargetSearchState>(chooser, battleUnits.EnemiesActive(), weaponGetter));
@@ -197,9 +196,9 @@ HeroAttackControlQuorvel::HeroAttackControlQuorvel(BattleUnits& battleUnits,
                                                    HeroMovement& heroMovement, HeroVisualData& heroVisualData,
                                                    Services::DebugValuesService* debugValuesService,
                                                    const Property<Handle<IUnitWeaponModel>>& weaponSwitcher,
-                                                   Physics& physics, GameConstants& constants)
+                                                   Physics& physics, Navigation& navigation, GameConstants& constants)
     : HeroAttackControl(*heroVisualData.VisualRoot(), heroMovement, battleUnits, gameConfigService, battleMessenger,
-                        unitMessenger, debugValuesService, weaponSwitcher, physics, constants),
+                        unitMessenger, debugValuesService, weaponSwitcher, physics, navigation, constants),
       _heroMovement(heroMovement) {
     _subscriptions +=
         unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] { _stateMachine.SetState<DeathState>(); });
@@ -219,9 +218,9 @@ HeroAttackControlBrimwade::HeroAttackControlBrimwade(Services::GameConfigService
                                                      IHeroMovement& heroMovement,
                                                      Services::DebugValuesService* debugValuesService,
                                                      const Property<Handle<IUnitWeaponModel>>& weaponGetter,
-                                                     Physics& physics, GameConstants& constants)
+                                                     Physics& physics, Navigation& navigation, GameConstants& constants)
     : HeroAttackControl(*rootPointData.VisualRoot(), heroMovement, battleUnits, gameConfigService, battleMessenger,
-                        unitMessenger, debugValuesService, weaponGetter, physics, constants) {
+                        unitMessenger, debugValuesService, weaponGetter, physics, navigation, constants) {
     _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] {
         _active = false;
         _stateMachine.SetState<DeathState>();

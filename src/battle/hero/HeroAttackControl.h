@@ -7,6 +7,7 @@
 #include "platform/core/LayerMask.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/contracts/UnitEvents.h"
+#include "units/sight/VisibilityChecker.h"
 #include "weapons/model/UnitWeaponModel.h"
 
 namespace Platform {
@@ -48,7 +49,7 @@ class DeathState final : public HeroAttackerState {};
 /// How the states judge enemies: by line of sight over the scenery and by distance.
 class TargetChooser {
 public:
-    TargetChooser(Object& eye, Physics& physics, LayerMask sceneryMask);
+    TargetChooser(Object& eye, VisibilityChecker sight);
 
     /// The nearest visible enemy that can be targeted and lives. When none is visible, the first of the list if it is
     /// such an enemy, else none.
@@ -61,8 +62,7 @@ private:
     float Estimate(const IEnemy& enemy) const;
 
     Object& _eye;
-    Physics& _physics;
-    LayerMask _sceneryMask;
+    VisibilityChecker _sight;
 };
 
 /// Looks for a target within the weapon's reach, on entry and every frame.
@@ -146,7 +146,7 @@ protected:
     HeroAttackControl(Object& visualRoot, IHeroMovement& looker, BattleUnits& battleUnits,
                       Services::GameConfigService& gameConfigService, BattleMessenger& battleMessenger,
                       UnitMessenger& unitMessenger, Services::DebugValuesService* debugValuesService,
-                      const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics,
+                      const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics, Navigation& navigation,
                       GameConstants& constants);
 
     StateMachine<PlayerAttackerStates::HeroAttackerState> _stateMachine;
@@ -161,7 +161,7 @@ public:
                              BattleMessenger& battleMessenger, UnitMessenger& unitMessenger, HeroMovement& heroMovement,
                              HeroVisualData& heroVisualData, Services::DebugValuesService* debugValuesService,
                              const Property<Handle<IUnitWeaponModel>>& weaponSwitcher, Physics& physics,
-                             GameConstants& constants);
+                             Navigation& navigation, GameConstants& constants);
 
 private:
     HeroMovement& _heroMovement;
@@ -175,7 +175,7 @@ public:
                               HeroVisualData& rootPointData, IHeroMovement& heroMovement,
                               Services::DebugValuesService* debugValuesService,
                               const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics,
-                              GameConstants& constants);
+                              Navigation& navigation, GameConstants& constants);
 };
 
 }  // namespace Game::Hero::AttackControl

@@ -116,7 +116,7 @@ void RushMoveSimpleAction::Invoke() {
 }
 
 ChooseShelterPointSimpleAction::ChooseShelterPointSimpleAction(AiMemory& memory, Enemies::IUnitMover& mover,
-                                                               Services::ShelterPointService& shelterPointService,
+                                                               Services::ShelterPointService* shelterPointService,
                                                                const TargetGetter& targetGetter, Enemies::IEnemy& owner,
                                                                const Config::ScoutSettings& scoutSettings,
                                                                Navigation& navigation, const BattleUnits& battleUnits)
@@ -132,9 +132,9 @@ ChooseShelterPointSimpleAction::ChooseShelterPointSimpleAction(AiMemory& memory,
 void ChooseShelterPointSimpleAction::Invoke() {
     const IBattleUnit* target = _target.Get();
     if (!target) return;
-    if (_shelterPointService.HasActiveShelterPoints()) {
-        _aiMemory.MoveTarget.Set(_shelterPointService.FindShelter(_owner.Get(), _mover.Position(), target->Position(),
-                                                                  &_lastSelectedPoints));
+    if (_shelterPointService && _shelterPointService->HasActiveShelterPoints()) {
+        _aiMemory.MoveTarget.Set(_shelterPointService->FindShelter(_owner.Get(), _mover.Position(), target->Position(),
+                                                                   &_lastSelectedPoints));
         while (_lastSelectedPoints.size() > LastSelectedPointsLimit) _lastSelectedPoints.pop_front();
         return;
     }

@@ -157,7 +157,7 @@ class ChooseShelterPointSimpleAction final : public TargetingAction {
 public:
     static constexpr size_t LastSelectedPointsLimit = 4;
     ChooseShelterPointSimpleAction(AiMemory& memory, Enemies::IUnitMover& mover,
-                                   Services::ShelterPointService& shelterPointService, const TargetGetter& targetGetter,
+                                   Services::ShelterPointService* shelterPointService, const TargetGetter& targetGetter,
                                    Enemies::IEnemy& owner, const Config::ScoutSettings& scoutSettings,
                                    Navigation& navigation, const BattleUnits& battleUnits);
     void Invoke() override;
@@ -171,7 +171,7 @@ private:
     Enemies::IUnitMover& _mover;
     Handle<Enemies::IEnemy> _owner;
     Config::ScoutSettings _scoutSettings;
-    Services::ShelterPointService& _shelterPointService;
+    Services::ShelterPointService* _shelterPointService;
     Navigation& _navigation;
     const BattleUnits& _battleUnits;
 };

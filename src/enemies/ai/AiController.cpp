@@ -5,6 +5,7 @@
 #include "enemies/EnemyVisualData.h"
 #include "enemies/ai/AiGraph.h"
 #include "frame/GameConstants.h"
+#include "meta/config/GameConfigService.h"
 #include "platform/animation/Animator.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/Object.h"
@@ -42,20 +43,20 @@ void AiTargetSafer::SafeTargetChange(IBattleUnit*) {
 AiController::AiController() = default;
 AiController::~AiController() = default;
 
-void AiController::Construct(Services::ZoneService& zoneService, const Config::GeneralConfig& gameConfig,
+void AiController::Construct(Services::ZoneService* zoneService, Services::GameConfigService& gameConfig,
                              const Property<Handle<Enemies::IEnemy>>& ownerGetter, UnitMessenger& unitMessenger,
                              Enemies::IUnitMover& unitMover, BattleUnit::UnitAnimator& animator,
-                             Services::ShelterPointService& shelterPointService,
+                             Services::ShelterPointService* shelterPointService,
                              const Property<std::shared_ptr<const Settings::EnemySettings>>& enemySettingsGetter,
                              const Property<Handle<IUnitWeaponModel>>& weaponGetter, BattleUnits& battleUnits,
                              Game::Weapons::UnitEquipment& unitEquipment, Enemies::EnemyVisualData& enemyVisualData,
                              Scheduler& scheduler, RandomSource& random, Platform::Navigation& navigation,
                              Physics& physics, const GameConstants& constants) {
     _scheduler = &scheduler;
-    _commonSettings = &gameConfig;
-    _zoneService = &zoneService;
+    _commonSettings = &gameConfig.Config().GeneralConfig;
+    _zoneService = zoneService;
     _shotPoint = Handle<Object>(enemyVisualData.ShotPoint());
-    _pointService = &shelterPointService;
+    _pointService = shelterPointService;
     _messenger = &unitMessenger;
     _mover = &unitMover;
     _unitAnimator = &animator;

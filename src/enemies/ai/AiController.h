@@ -7,7 +7,6 @@
 #include "enemies/ai/AiBases.h"
 #include "enemies/ai/AiMemory.h"
 #include "enemies/ai/EnemyTargetSelector.h"
-#include "enemies/ai/VisibilityChecker.h"
 #include "frame/messages/Messengers.h"
 #include "platform/assets/Asset.h"
 #include "platform/scene/Component.h"
@@ -15,6 +14,7 @@
 #include "records/GeneralConfig.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/movers/IUnitMover.h"
+#include "units/sight/VisibilityChecker.h"
 
 namespace Platform {
 class Animator;
@@ -25,6 +25,7 @@ namespace Game::BattleUnit {
 class UnitAnimator;
 }
 namespace Game::Services {
+class GameConfigService;
 class ShelterPointService;
 class ZoneService;
 }  // namespace Game::Services
@@ -92,10 +93,11 @@ public:
     AiController();
     ~AiController() override;
 
-    void Construct(Services::ZoneService& zoneService, const Config::GeneralConfig& gameConfig,
+    /// A staged fight without zones or cover points may leave those out.
+    void Construct(Services::ZoneService* zoneService, Services::GameConfigService& gameConfig,
                    const Property<Handle<Enemies::IEnemy>>& ownerGetter, UnitMessenger& unitMessenger,
                    Enemies::IUnitMover& unitMover, BattleUnit::UnitAnimator& animator,
-                   Services::ShelterPointService& shelterPointService,
+                   Services::ShelterPointService* shelterPointService,
                    const Property<std::shared_ptr<const Settings::EnemySettings>>& enemySettingsGetter,
                    const Property<Handle<IUnitWeaponModel>>& weaponGetter, BattleUnits& battleUnits,
                    Game::Weapons::UnitEquipment& unitEquipment, Enemies::EnemyVisualData& enemyVisualData,
@@ -114,9 +116,11 @@ public:
     BattleUnit::UnitAnimator& UnitAnimator() const { return *_unitAnimator; }
     const Property<Handle<IUnitWeaponModel>>& WeaponGetter() const { return *_weaponGetter; }
     const Config::GeneralConfig& CommonSettings() const { return *_commonSettings; }
-    Services::ZoneService& Service() const { return *_zoneService; }
+    /// None where the fight has no zones.
+    Services::ZoneService* Service() const { return _zoneService; }
     UnitMessenger& Messenger() const { return *_messenger; }
-    Services::ShelterPointService& PointService() const { return *_pointService; }
+    /// None where the fight has no cover points.
+    Services::ShelterPointService* PointService() const { return _pointService; }
     Game::Weapons::UnitEquipment& UnitEquipment() const { return *_unitEquipment; }
     RandomSource& Random() const { return *_random; }
     Platform::Navigation& NavMesh() const { return *_navigation; }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "battle/registries/ZoneService.h"
-#include "enemies/ai/VisibilityChecker.h"
 #include "platform/scene/Object.h"
 #include "units/contracts/UnitEvents.h"
+#include "units/sight/VisibilityChecker.h"
 #include "weapons/model/WeaponParameters.h"
 
 namespace Game::AiResearch::Sensors {
@@ -98,12 +98,12 @@ void MoverCantMoveSensor::Update() {
     IsOn.Set(_isActive && Length(_unitMover.Velocity()) < StuckVelocityMaxSquared);
 }
 
-ZoneActivatedBoolSensor::ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService& zoneService)
-    : _zoneService(zoneService), _enemyZoneId(zoneService.GetZoneIdByTriggerId(triggerId)) {}
+ZoneActivatedBoolSensor::ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService* zoneService)
+    : _zoneService(zoneService), _enemyZoneId(zoneService ? zoneService->GetZoneIdByTriggerId(triggerId) : "") {}
 
 void ZoneActivatedBoolSensor::Update() {
-    if (!_isActive) return;
-    if (const Property<bool>* activated = _zoneService.IsZoneActivated(_enemyZoneId)) IsOn.Set(activated->Value());
+    if (!_isActive || !_zoneService) return;
+    if (const Property<bool>* activated = _zoneService->IsZoneActivated(_enemyZoneId)) IsOn.Set(activated->Value());
 }
 
 void UnitHiddenBoolSensor::Update() {

@@ -147,11 +147,12 @@ private:
 /// Whether the zone of the trigger that spawned the enemy is active; without such a zone it stays as it is.
 class ZoneActivatedBoolSensor final : public SensorBoolBase {
 public:
-    ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService& zoneService);
+    /// Without a zone service there are no zones, and it stays off.
+    ZoneActivatedBoolSensor(const std::string& triggerId, Services::ZoneService* zoneService);
     void Update() override;
 
 private:
-    Services::ZoneService& _zoneService;
+    Services::ZoneService* _zoneService;
     std::string _enemyZoneId;
 };
 

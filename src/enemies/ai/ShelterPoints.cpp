@@ -41,7 +41,7 @@ void ShelterPoints::Prepare() {
     _points.clear();
     for (size_t index = 0; index < GetObject().ChildCount(); ++index) {
         const Object& child = GetObject().Child(index);
-        if (child.IsActive()) _points.push_back(&child);
+        if (child.IsSwitchedOn()) _points.push_back(&child);
     }
     _temp.reserve(_points.size());
 }

@@ -3,22 +3,12 @@
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
 #include "frame/messages/BattleMessages.h"
+#include "frame/tools/ListExtensions.h"
 #include "platform/core/Log.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/contracts/UnitEvents.h"
 
 namespace Game::EnemySpawn {
-
-namespace {
-
-template <class Record>
-const Record* FindById(const std::vector<Record>& records, const std::string& id) {
-    for (const Record& record : records)
-        if (record.Id == id) return &record;
-    return nullptr;
-}
-
-}  // namespace
 
 void EnemySpawnTrigger::Construct(BattleMessenger& battleMessenger,
                                   Services::EnemyKillRegistryService& enemyKillRegistryService,
@@ -85,7 +75,7 @@ void EnemySpawnTrigger::AddByTriggerId() {
             continue;
         }
         for (const std::string& requestId : config.SpawnRequestIds)
-            if (const auto* request = FindById(_gameConfig->SpawnRequestConfigs, requestId))
+            if (const auto* request = Skaltools::Extensions::FindById(_gameConfig->SpawnRequestConfigs, requestId))
                 _spawnerRequests.push_back(*request);
         break;
     }

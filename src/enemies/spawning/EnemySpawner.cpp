@@ -6,6 +6,7 @@
 #include "frame/pools/BattleObjectInjector.h"
 #include "frame/registries/AssetReferenceRegistry.h"
 #include "frame/tools/Iterators.h"
+#include "frame/tools/ListExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/render/Visual.h"
 #include "platform/scene/Object.h"
@@ -16,13 +17,6 @@
 namespace Game::EnemySpawn {
 
 namespace {
-
-template <class Record>
-const Record* FindById(const std::vector<Record>& records, const std::string& id) {
-    for (const Record& record : records)
-        if (record.Id == id) return &record;
-    return nullptr;
-}
 
 std::unique_ptr<Skaltools::Iterators::IListIterator<Config::SpawnEnemyConfig>> CreateEnemyListIterator(
     const std::vector<Config::SpawnEnemyConfig>& list, ListSelectionMethod method, RandomSource& random) {
@@ -123,7 +117,7 @@ Routine EnemySpawner::SpawnWave(const Config::WaveSpawnInfo* waveSpawnInfo, std:
         run->Finished = true;
         co_return;
     }
-    const auto* enemies = FindById(_gameConfig->WaveEnemyConfigs, wave.WaveEnemyConfigId);
+    const auto* enemies = Skaltools::Extensions::FindById(_gameConfig->WaveEnemyConfigs, wave.WaveEnemyConfigId);
     if (!enemies) {
         Forget(run->Addresses, run->Left);
         co_return;
@@ -133,7 +127,8 @@ Routine EnemySpawner::SpawnWave(const Config::WaveSpawnInfo* waveSpawnInfo, std:
 
     std::vector<Config::SpawnEnemyConfig> candidates;
     for (size_t index = 0; index < enemies->EnemyConfigIds.size(); ++index) {
-        const auto* enemy = FindById(_gameConfig->SpawnEnemyConfigs, enemies->EnemyConfigIds[index]);
+        const auto* enemy =
+            Skaltools::Extensions::FindById(_gameConfig->SpawnEnemyConfigs, enemies->EnemyConfigIds[index]);
         if (!enemy) continue;
         Config::SpawnEnemyConfig& candidate = candidates.emplace_back();
         candidate.Id = enemy->Id;

@@ -4,22 +4,12 @@
 
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/zones/Conditions.h"
+#include "frame/tools/ListExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/reactive/Scheduler.h"
 #include "units/contracts/UnitContracts.h"
 
 namespace Game::Services {
-
-namespace {
-
-template <class Record>
-const Record* FindById(const std::vector<Record>& records, const std::string& id) {
-    for (const Record& record : records)
-        if (record.Id == id) return &record;
-    return nullptr;
-}
-
-}  // namespace
 
 SpawnService::SpawnService(BattleMessenger& battleMessenger, const GameConfig& gameConfig,
                            EnemyKillRegistryService& enemyKillRegistryService, Scheduler& scheduler)
@@ -38,7 +28,7 @@ void SpawnService::OnSpawnRequest(const SpawnRequestEvent& message) {
     const auto& conditions = message.Request->WaveSpawnConditionInfos;
     for (size_t index = 0; index < conditions.size(); ++index) {
         const Config::WaveSpawnConditionInfo& condition = conditions[index];
-        const auto* record = FindById(_gameConfig.WaveSpawnInfos, condition.WaveSpawnInfoId);
+        const auto* record = Skaltools::Extensions::FindById(_gameConfig.WaveSpawnInfos, condition.WaveSpawnInfoId);
         if (!record) {
             Log::Warning("no wave record {} for the spawn request {}: that wave is left out", condition.WaveSpawnInfoId,
                          sequence->RequestId);
@@ -61,7 +51,7 @@ Routine SpawnService::SpawnWaves(std::shared_ptr<Sequence> sequence) {
         Wave& wave = sequence->Waves[index];
         const std::string& conditionId = wave.Condition.WaveConditionConfigId;
         if (!wave.First && !conditionId.empty()) {
-            const auto* kills = FindById(_gameConfig.WaveKillConditionConfigs, conditionId);
+            const auto* kills = Skaltools::Extensions::FindById(_gameConfig.WaveKillConditionConfigs, conditionId);
             if (!kills || kills->WaveIds.empty()) {
                 Log::Warning("no condition or zero length {} in {} check your config", conditionId,
                              "WaveKillConditionConfig[]");

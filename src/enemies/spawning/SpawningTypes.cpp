@@ -1,5 +1,6 @@
 #include "enemies/spawning/SpawningTypes.h"
 
+#include "enemies/spawning/ConditionStarterMono.h"
 #include "enemies/spawning/EnemySpawnTrigger.h"
 #include "enemies/spawning/EnemySpawner.h"
 #include "platform/assets/TypeTable.h"
@@ -7,7 +8,7 @@
 namespace Game::EnemySpawn {
 
 void AddSpawningTypes(TypeTable& types) {
-    types.Add<EnemySpawnTrigger, EnemySpawner, SpawnPointDisplay>();
+    types.Add<EnemySpawnTrigger, EnemySpawner, SpawnPointDisplay, ConditionStarterMono>();
 }
 
 }  // namespace Game::EnemySpawn

@@ -47,6 +47,12 @@ const T* FindWhere(std::span<const T> list, Predicate predicate) {
     return found == list.end() ? nullptr : &*found;
 }
 
+/// The first record with that id, or none; quiet where a missing record is no mistake.
+template <class T>
+const T* FindById(const std::vector<T>& records, std::string_view id) {
+    return FindWhere(std::span<const T>(records), [id](const T& record) { return record.Id == id; });
+}
+
 /// The first element whose name contains the part, ignoring case unless told not to.
 template <class T, class Name>
 const T* FindByNamePart(std::span<const T> list, Name name, std::string_view namePart, bool caseSensitive = false) {

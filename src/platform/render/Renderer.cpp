@@ -67,9 +67,10 @@ void Renderer::Draw(glm::ivec2 pixels) {
     }
 
     if (const Camera* camera = stage.MainCamera()) {
-        shots.Paint(stage.ShotOf(*camera), *world);
+        const Shot shot = stage.ShotOf(*camera);
+        shots.Paint(shot, *world);
         frame->BindResolved();
-        smoothing.Apply(world->Picture());
+        smoothing.Apply(world->Picture(), shot.InWorld ? shot.Lighting.Vignette : glm::vec4(0));
     } else {
         frame->BindResolved();
         Gl::Clear({0, 0, 0, 1});

@@ -89,14 +89,4 @@ void HealthBarManager::OnHeroSpawned(const PlayerHeroSpawnedEvent& message) {
     if (message.Hero) _heroHealthBarFactory.Create(*message.Hero, *message.Hero, *message.Hero, true);
 }
 
-void HealthBarInstaller::InstallBindings(Scope& scope) {
-    if (!_root) {
-        Log::Error("The health bars have no root to go under");
-        return;
-    }
-    scope.Add<HealthBarFactory>(_enemyBarTemplate, *_root).WithId("enemy");
-    scope.Add<HealthBarFactory>(_heroBarTemplate, *_root).WithId("hero");
-    scope.Add<HealthBarManager>().Eager();
-}
-
 }  // namespace Game

@@ -6,7 +6,6 @@
 #include "platform/core/Handle.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Installer.h"
 #include "units/contracts/UnitContracts.h"
 
 namespace Game {
@@ -77,19 +76,6 @@ private:
     HealthBarFactory& _enemyHealthBarFactory;
     HealthBarFactory& _heroHealthBarFactory;
     Subscriptions _subscriptions;
-};
-
-/// Placed on a battle scene's root: the two bar factories, over the overlay's root for bars, and the manager.
-class HealthBarInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override;
-
-    FIELDS(HealthBarInstaller, (Installer), _enemyBarTemplate, _heroBarTemplate, _root);
-
-private:
-    TemplateRef _enemyBarTemplate;
-    TemplateRef _heroBarTemplate;
-    Object* _root = nullptr;
 };
 
 }  // namespace Game

@@ -182,8 +182,7 @@ void ControlInstaller::InstallBindings(Scope& scope) {
 void AddBattleUiTypes(TypeTable& types) {
     types.Add<MoveJoystickUI, ControlInstaller, WeaponReloadingDisplay, HeroWeaponRangeDisplay, StunEffectDisplay,
               HeroUiInstaller, UiInstaller>();
-    types.Add<HealthBar, HealthBarInstaller, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView,
-              UnitDangerArrowsView>();
+    types.Add<HealthBar, EnemyCounterDisplay, CoinsCounterDisplay, EnemiesCountView, UnitDangerArrowsView>();
 }
 
 }  // namespace Game

@@ -6,13 +6,12 @@
 
 namespace Game {
 
-bool VisibilityChecker::PointIsPhysicVisible(Physics& physics, LayerMask sceneryMask, Vec3 viewPoint,
-                                             Vec3 targetPoint) {
-    return !physics.CastLine(viewPoint, targetPoint, sceneryMask);
+bool VisibilityChecker::PointIsPhysicVisible(Vec3 viewPoint, Vec3 targetPoint) const {
+    return !_physics.CastLine(viewPoint, targetPoint, _defaultLayers).has_value();
 }
 
-bool VisibilityChecker::PointIsNavMeshVisible(Navigation& navigation, Vec3 viewPoint, Vec3 targetPoint) {
-    return !navigation.CastRay(viewPoint, targetPoint, GameConstants::WALKABLE_AREAS);
+bool VisibilityChecker::PointIsNavMeshVisible(Vec3 viewPoint, Vec3 targetPoint) const {
+    return !_navigation.CastRay(viewPoint, targetPoint, GameConstants::WALKABLE_AREAS).has_value();
 }
 
 }  // namespace Game

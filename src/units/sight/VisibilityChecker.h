@@ -11,13 +11,22 @@ class Physics;
 
 namespace Game {
 
-/// Whether one point sees another: over the scenery, or along the ground that units walk on.
+/// Lines of sight: through the world's solid things, and over the walkable ground. Units and their decisions share
+/// it; the default layers are the scenery's (`GameConstants::DefaultLayerMask`).
 class VisibilityChecker {
 public:
-    /// Nothing on these layers (the scenery's: `GameConstants::DefaultLayerMask`) lies between the two points.
-    static bool PointIsPhysicVisible(Physics& physics, LayerMask sceneryMask, Vec3 viewPoint, Vec3 targetPoint);
-    /// A walk straight from one point to the other over the walkable areas meets no edge of the ground.
-    static bool PointIsNavMeshVisible(Navigation& navigation, Vec3 viewPoint, Vec3 targetPoint);
+    VisibilityChecker(Physics& physics, Navigation& navigation, LayerMask defaultLayers)
+        : _physics(physics), _navigation(navigation), _defaultLayers(defaultLayers) {}
+
+    /// Nothing on the default layers lies between.
+    bool PointIsPhysicVisible(Vec3 viewPoint, Vec3 targetPoint) const;
+    /// A walk over the walkable areas from the one toward the other meets no edge of the ground.
+    bool PointIsNavMeshVisible(Vec3 viewPoint, Vec3 targetPoint) const;
+
+private:
+    Physics& _physics;
+    Navigation& _navigation;
+    LayerMask _defaultLayers;
 };
 
 }  // namespace Game

@@ -80,5 +80,66 @@ TEST_F(ShippedEnemies, TheZombieWandersNoticesTheHeroChasesAndClawsInEachLife) {
     }
 }
 
+TEST_F(ShippedEnemies, GunnersAndTheOfficerShootFromRangeAndShiftWhenBlockedOrReloading) {
+    ASSERT_NE(battle.Hero, nullptr);
+    // A wall between the spawn and the hero, with a way round at its east end.
+    battle.SpawnJson(R"({"position": [-2, 1, 6], "components": {"BoxCollider": {"size": [8, 2, 0.5]}}})");
+    for (const std::string id : {"ZombieGunner", "ZombieOfficer"}) {
+        SCOPED_TRACE(id);
+        Toughen(id);
+        battle.Hero->Heal();
+        Enemies::EnemyPoolWorker& worker = battle.SpawnShipped(id, Vec3(-2, 0, 9.5f));
+        Object& object = worker.GetObject();
+        Handle<IEnemy> gunner(object.NearestScope().Get<Enemies::EnemyFacadeValue>().Value());
+        const int heroBefore = battle.Hero->Health().Value();
+        std::set<std::string> states;
+        float hitFrom = 0;
+        battle.RunUntil(
+            [&] {
+                states.insert(State(object));
+                if (!hitFrom && battle.Hero->Health().Value() < heroBefore) {
+                    hitFrom = Distance(gunner->Position(), battle.Hero->Position());
+                }
+                // The hero holds out for as long as the test watches.
+                if (battle.Hero->Health().Value() < heroBefore / 2) battle.Hero->Heal();
+                return hitFrom > 0 && states.contains("shift");
+            },
+            20);
+        EXPECT_GT(hitFrom, 3) << "hit the hero from afar";
+        EXPECT_THAT(states, testing::IsSupersetOf({"walk_to_target", "attack", "shift"}));
+        gunner->TakeDamage({.Damage = 100000}, gunner->Position(), nullptr);
+        ASSERT_TRUE(battle.RunUntil([&] { return !object.IsActive(); }, 12));
+    }
+}
+
+TEST_F(ShippedEnemies, ThePyroClosesInAndSpraysTheScoutShootsFromAfarAndRunsWhenHit) {
+    ASSERT_NE(battle.Hero, nullptr);
+    Toughen("Pyro");
+    Toughen("Scout");
+    Enemies::EnemyPoolWorker& pyro = battle.SpawnShipped("Pyro", Vec3(-3, 0, 8));
+    Enemies::EnemyPoolWorker& scout = battle.SpawnShipped("Scout", Vec3(4, 0, 12));
+    Handle<IEnemy> burner(pyro.GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value());
+    Handle<IEnemy> sniper(scout.GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value());
+    const int heroBefore = battle.Hero->Health().Value();
+    float scoutShotFrom = 0;
+    ASSERT_TRUE(battle.RunUntil(
+        [&] {
+            if (!scoutShotFrom && State(scout.GetObject()) == "attack") {
+                scoutShotFrom = Distance(sniper->Position(), battle.Hero->Position());
+            }
+            return State(pyro.GetObject()) == "attack" && scoutShotFrom > 0;
+        },
+        12));
+    EXPECT_LT(Distance(burner->Position(), battle.Hero->Position()), 3.3f) << "within its flame's reach";
+    EXPECT_GT(scoutShotFrom, 6.9f) << "from the far end of its reach";
+    EXPECT_TRUE(battle.RunUntil([&] { return battle.Hero->Health().Value() < heroBefore; }, 4));
+
+    sniper->TakeDamage({.Damage = 10}, sniper->Position(), nullptr);
+    ASSERT_TRUE(battle.RunUntil([&] { return State(scout.GetObject()) == "hide"; }, 8)) << State(scout.GetObject());
+    EXPECT_GT(Distance(sniper->Position(), battle.Hero->Position()), scoutShotFrom);
+    EXPECT_TRUE(battle.RunUntil([&] { return State(scout.GetObject()) == "attack"; }, 12)) << "comes back";
+    battle.Logs.TakeProblems();
+}
+
 }  // namespace
 }  // namespace Game::AiResearch

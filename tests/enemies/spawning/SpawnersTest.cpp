@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "frame/messages/BattleMessages.h"
 #include "platform/scene/Object.h"
 #include "support/game/BattleWorld.h"
+#include "support/platform/SourceFolder.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game {
@@ -26,10 +28,12 @@ constexpr const char* Street = R"({
         {"Id": "Nameless", "AssetReferenceId": "Clawer", "AiType": "Zombie"},
         {"Id": "Ghost", "AssetReferenceId": "NoSuchEnemy", "AiType": "Zombie"},
         {"Id": "Mother", "AssetReferenceId": "Mother", "AiType": "Matryoshka"},
-        {"Id": "Caller", "AssetReferenceId": "Caller", "AiType": "Matryoshka"}],
+        {"Id": "Caller", "AssetReferenceId": "Caller", "AiType": "Matryoshka"},
+        {"Id": "Late", "AssetReferenceId": "Late", "AiType": "Matryoshka"}],
     "CommonEnemyParameters": [
         {"Id": "Walker", "Health": 50, "Speed": 2}, {"Id": "Runner", "Health": 50, "Speed": 4},
-        {"Id": "Mother", "Health": 80, "Speed": 2}, {"Id": "Caller", "Health": 80, "Speed": 2}],
+        {"Id": "Mother", "Health": 80, "Speed": 2}, {"Id": "Caller", "Health": 80, "Speed": 2},
+        {"Id": "Late", "Health": 80, "Speed": 2}],
     "WaveEnemyConfigs": [
         {"Id": "pair", "EnemyConfigIds": ["Walker", "Runner"], "Weights": [1, 1]},
         {"Id": "heavy", "EnemyConfigIds": ["Walker", "Runner"], "Weights": [3, 1]},
@@ -40,7 +44,8 @@ constexpr const char* Street = R"({
         {"Id": "nameless", "EnemyConfigIds": ["Nameless", "Walker"], "Weights": [1, 1]},
         {"Id": "nobody", "EnemyConfigIds": ["Nobody"], "Weights": [1]},
         {"Id": "mothers", "EnemyConfigIds": ["Mother"], "Weights": [1]},
-        {"Id": "callers", "EnemyConfigIds": ["Caller"], "Weights": [1]}],
+        {"Id": "callers", "EnemyConfigIds": ["Caller"], "Weights": [1]},
+        {"Id": "lates", "EnemyConfigIds": ["Late"], "Weights": [1]}],
     "WaveSpawnInfos": [
         {"Id": "column", "WaveEnemyConfigId": "pair", "Quantity": 6},
         {"Id": "trickle", "WaveEnemyConfigId": "walkers", "Quantity": 3, "BetweenSpawnDelay": 1.5},
@@ -58,6 +63,7 @@ constexpr const char* Street = R"({
         {"Id": "walled", "WaveEnemyConfigId": "walkers", "Quantity": 2},
         {"Id": "mother", "WaveEnemyConfigId": "mothers", "Quantity": 1},
         {"Id": "caller", "WaveEnemyConfigId": "callers", "Quantity": 1},
+        {"Id": "late", "WaveEnemyConfigId": "lates", "Quantity": 1},
         {"Id": "brood", "WaveEnemyConfigId": "walkers", "Quantity": 2},
         {"Id": "slowBrood", "WaveEnemyConfigId": "walkers", "Quantity": 4, "BetweenSpawnDelay": 6}]})";
 
@@ -89,13 +95,23 @@ const std::string Triggers = TriggerRecords({{"column", "North"},
                                              {"nobody", "Lone"},
                                              {"walled", "Walled"},
                                              {"mother", "Lone"},
-                                             {"caller", "Lone"}});
+                                             {"caller", "Lone"},
+                                             {"late", "Lone"}});
+
+/// The shipped registry, which also knows the two carriers below.
+std::string Registry() {
+    std::ifstream file(Testing::SourceFolder() / "assets/settings/AssetReferenceRegistry.json");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string enemies = R"("Enemies": [)";
+    const size_t at = text.find(enemies);
+    if (at == std::string::npos) throw std::logic_error("the shipped registry lists no enemies");
+    text.insert(at + enemies.size(), R"({"Id": "Mother", "AssetReference": "Mother"},
+                                       {"Id": "Caller", "AssetReference": "Caller"},
+                                       {"Id": "Late", "AssetReference": "Late"},)");
+    return text;
+}
 
 // A zombie that releases two walkers when it dies, and one that calls four slowly when asked, or never.
-constexpr const char* Registry = R"({"Enemies": [{"Id": "Clawer", "AssetReference": "Clawer"},
-                                                 {"Id": "Mother", "AssetReference": "Mother"},
-                                                 {"Id": "Caller", "AssetReference": "Caller"}],
-    "Projectiles": [{"Id": "meteor", "AssetReference": "weapons/Meteor"}]})";
 constexpr const char* Mother = R"({"extends": "Clawer", "components": {"EnemySpawnTrigger": {
     "activationMethod": "OwnerUnitDeath", "maxActivationTimes": 1,
     "requestConfigs": [{"Id": "brood_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "brood"}]}]}},
@@ -105,12 +121,29 @@ constexpr const char* Caller = R"({"extends": "Clawer", "components": {"EnemySpa
     "requestConfigs": [{"Id": "call_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "slowBrood"}]}]}},
     "children": [{"name": "Brood", "position": [0, 0, -1], "components": {"EnemySpawner": {}}}]})";
 
+// After the triggers, whose counts they read: one that opens the way once the column is dead, one with nothing to wait
+// for, and one that waits for any of nothing.
+constexpr const char* Starters = R"(,
+    {"name": "AfterColumn", "components": {"ConditionStarterMono": {"onActivate": ["Way"],
+        "unlockConditionConfigs": [{"Type": "KillEnemiesByAddress", "TargetId": "column"}]}},
+     "children": [{"name": "Way", "active": false}]},
+    {"name": "AtOnce", "components": {"ConditionStarterMono": {"onActivate": ["Way"]}},
+     "children": [{"name": "Way", "active": false}]},
+    {"name": "Never", "components": {"ConditionStarterMono": {"onActivate": ["Way"], "logic": "Any"}},
+     "children": [{"name": "Way", "active": false}]})";
+
+// A carrier whose brood would come only 12 s after its death, when it is back in its pool.
+constexpr const char* Late = R"({"extends": "Clawer", "components": {"EnemySpawnTrigger": {
+    "activationMethod": "OwnerUnitDeath", "maxActivationTimes": 1, "firstDelay": 12,
+    "requestConfigs": [{"Id": "late_r", "WaveSpawnConditionInfos": [{"WaveSpawnInfoId": "brood"}]}]}},
+    "children": [{"name": "Brood", "position": [0, 0, -1], "components": {"EnemySpawner": {}}}]})";
+
 // The hero stands at the origin. North: four points far up the street; Lone: one point; Porch: three points, one
 // at the hero's feet; Huddle: two points, both at the hero's feet; Walled: points that are all switched off.
 std::string Level() {
     std::string triggers;
     for (const char* id : {"column", "trickle", "porch", "huddle", "heavy", "firstOnly", "short", "none", "below",
-                           "lost", "haunted", "nameless", "nobody", "walled", "mother", "caller"})
+                           "lost", "haunted", "nameless", "nobody", "walled", "mother", "caller", "late"})
         triggers += fmt::format(R"(, {{"name": "T_{0}", "components": {{"EnemySpawnTrigger": {{
             "id": "{0}", "triggerZoneId": "zone_{0}"}}}}}})",
                                 id);
@@ -141,8 +174,8 @@ std::string Level() {
            "children": [{{"name": "A", "position": [1, 0, 0]}}, {{"name": "B", "position": [-1, 0, 0]}}]}},
           {{"name": "Walled", "components": {{"EnemySpawner": {{"id": "Walled"}}}},
            "children": [{{"name": "A", "active": false}}]}},
-          {{"name": "Zone", "components": {{"ZoneController": {{"id": "zone_mother", "logic": "All"}}}}}}{}]}})",
-                       triggers);
+          {{"name": "Zone", "components": {{"ZoneController": {{"id": "zone_mother", "logic": "All"}}}}}}{}{}]}})",
+                       triggers, Starters);
 }
 
 /// One spawn as the battle saw it begin.
@@ -199,7 +232,8 @@ struct Spawners : testing::Test {
                                 {"config/spawns/TestStreetTriggers.json", Triggers},
                                 {"templates/Mother.json", Mother},
                                 {"templates/Caller.json", Caller},
-                                {"settings/AssetReferenceRegistry.json", Registry}}};
+                                {"templates/Late.json", Late},
+                                {"settings/AssetReferenceRegistry.json", Registry()}}};
     std::vector<Spawned> spawned;
     Subscription listening;
 };
@@ -224,6 +258,19 @@ TEST_F(Spawners, AWaveTakesItsCandidatesInTurnAndUsesEveryFreePointBeforeAnyAgai
     EXPECT_EQ(first.SpawnerId(), "North");
     EXPECT_EQ(Left("zone_column"), 6);
     EXPECT_THAT(world.Logs.TakeProblems(), IsEmpty());
+}
+
+TEST_F(Spawners, ALevelsStarterActsWhenItsConditionsHold) {
+    Object& afterColumn = *world.SceneRoot().FindNamed("AfterColumn/Way");
+    EXPECT_TRUE(world.SceneRoot().FindNamed("AtOnce/Way")->IsSwitchedOn()) << "all of no conditions hold at once";
+    EXPECT_FALSE(world.SceneRoot().FindNamed("Never/Way")->IsSwitchedOn()) << "any of none never does";
+    Activate("column");
+    Settle();
+    ASSERT_EQ(spawned.size(), 6u);
+    for (size_t index = 0; index < 5; ++index) Kill(*spawned[index].Enemy);
+    EXPECT_FALSE(afterColumn.IsSwitchedOn());
+    Kill(*spawned[5].Enemy);
+    EXPECT_TRUE(afterColumn.IsSwitchedOn());
 }
 
 TEST_F(Spawners, AWaveWithADelayBringsOneEnemyAtATimeAndASinglePointIsAlwaysUsed) {
@@ -345,6 +392,21 @@ TEST_F(Spawners, ACarrierThatGoesBackToItsPoolStopsItsMinionsAndTheRestAreNotAwa
     EXPECT_EQ(Left("zone_caller"), 3);
     for (size_t index = 1; index < spawned.size(); ++index) Kill(*spawned[index].Enemy);
     EXPECT_EQ(Left("zone_caller"), 0);
+}
+
+TEST_F(Spawners, ARequestStillWaitingWhenItsCarrierGoesBackToItsPoolIsDropped) {
+    Activate("late");
+    Settle();
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(Left("zone_late"), 3);
+    ASSERT_TRUE(world.RunUntil([&] { return world.Units().EnemiesActiveCount() == 1; }, 3));
+    Object& object = ObjectOf(*spawned[0].Enemy);
+    Kill(*spawned[0].Enemy);
+    world.RunSeconds(11);
+    ASSERT_FALSE(object.IsActive()) << "back in its pool before its brood was due";
+    world.RunSeconds(3);
+    EXPECT_EQ(spawned.size(), 1u) << "nothing reaches the object in its pool or its next life";
+    EXPECT_EQ(Left("zone_late"), 0) << "and nothing is awaited";
 }
 
 TEST_F(Spawners, MinionsCountedForACallThatNeverCameAreNotAwaitedOnceTheCarrierDies) {

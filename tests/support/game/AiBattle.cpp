@@ -97,9 +97,9 @@ void AiTestEnemyInstaller::InstallBindings(Scope& scope) {
     scope.Add<AiTestEnemy>();
 }
 
-AiBattle::AiBattle() {
+AiBattle::AiBattle(std::string_view scenery) {
     Types().Add<AiTestEnemyInstaller>();
-    LoadSceneJson(R"({
+    LoadSceneJson(std::string(R"({
         "components": {
           "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                    "heroSpawnPoint": "Spawn", "ui2dRoot": "Overlay", "enemyPoolPrewarmPoint": "Enemies"},
@@ -112,7 +112,8 @@ AiBattle::AiBattle() {
           {"name": "Spawn", "position": [0, 0, 0]},
           {"name": "Enemies", "position": [0, -50, 0]},
           {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 0],
-           "components": {"BoxCollider": {"size": [60, 1, 60]}}}]})");
+           "components": {"BoxCollider": {"size": [60, 1, 60]}}})") +
+                  (scenery.empty() ? "" : ",") + std::string(scenery) + "]}");
     Hero = WaitForHero();
 }
 
@@ -167,7 +168,14 @@ Enemies::EnemyPoolWorker& AiBattle::SpawnShipped(const std::string& recordId, Ve
     return *worker;
 }
 
-std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::string& weaponId, float sightDistance) {
+std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::string& weaponId, float sightDistance,
+                                                                  const Config::SpecialEnemySettings* special) {
+    return Settings(std::vector<std::string>{weaponId}, sightDistance, special);
+}
+
+std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(std::vector<std::string> weaponIds,
+                                                                  float sightDistance,
+                                                                  const Config::SpecialEnemySettings* special) {
     Config::CommonEnemySettings common;
     common.Id = "Walker";
     common.Health = 100;
@@ -178,8 +186,8 @@ std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::str
     common.SightDistance = sightDistance;
     Config::SpawnEnemyConfig enemy;
     enemy.Id = "Walker";
-    enemy.WeaponIds = {weaponId};
-    return std::make_shared<const Settings::EnemySettings>(common, enemy, Config::EnemySpawnDataInjected{}, nullptr);
+    enemy.WeaponIds = std::move(weaponIds);
+    return std::make_shared<const Settings::EnemySettings>(common, enemy, Config::EnemySpawnDataInjected{}, special);
 }
 
 }  // namespace Testing

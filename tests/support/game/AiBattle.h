@@ -38,7 +38,8 @@ private:
 /// A battle on open ground with the hero at the origin, into which enemies with a decision graph are spawned.
 class AiBattle : public BattleWorld {
 public:
-    AiBattle();
+    /// `scenery`: more of the scene's top objects, as JSON list items, to be baked into its ground.
+    explicit AiBattle(std::string_view scenery = "");
     /// An enemy object whose decisions follow the graph; it is not yet alive.
     Platform::Object& SpawnEnemy(std::string_view graph, Platform::Vec3 place);
     /// One life of the enemy, as the spawners start it: settings, facade, then, unless told otherwise, the
@@ -49,9 +50,12 @@ public:
     void Release(Platform::Object& enemy);
     /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
     Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
-    /// Settings of an enemy kind made here, armed with this weapon.
-    static std::shared_ptr<const Game::Settings::EnemySettings> Settings(const std::string& weaponId,
-                                                                         float sightDistance = 9);
+    /// Settings of an enemy kind made here, armed with this weapon. The special settings are not copied.
+    static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
+        const std::string& weaponId, float sightDistance = 9,
+        const Game::Config::SpecialEnemySettings* special = nullptr);
+    static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
+        std::vector<std::string> weaponIds, float sightDistance, const Game::Config::SpecialEnemySettings* special);
 
     Game::IPlayerHero* Hero = nullptr;
 };

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "battle/danger/UnitsDangerController.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "frame/messages/BattleMessages.h"
 #include "platform/canvas/Element.h"
 #include "platform/canvas/Label.h"
-#include "platform/scene/Installer.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/BattleCounters.h"
 #include "ui/battle/HealthBars.h"
@@ -15,13 +13,6 @@ namespace Game {
 namespace {
 
 using testing::IsEmpty;
-
-/// The battle's watch of enemies off the screen, for the arrows.
-class DangerInstaller final : public Installer {
-public:
-    void InstallBindings(Scope& scope) override { scope.Add<Battle::UnitsDangerController>().Eager(); }
-    FIELDS(DangerInstaller, (Installer));
-};
 
 // Zone "z" waits for the five enemies of trigger "gate"; zone "empty" counts nothing.
 constexpr const char* Counts = R"({
@@ -33,9 +24,9 @@ constexpr const char* Level = R"({
     "components": {
       "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
                                "heroSpawnPoint": "Spawn"},
-      "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"}, "DangerInstaller": {},
-      "HealthBarInstaller": {"enemyBarTemplate": "EnemyHealthBar", "heroBarTemplate": "HeroHealthBar",
-                             "root": "Overlay/HealthBars"}},
+      "ControlInstaller": {"uiJoystick": "Overlay/MoveJoystick"},
+      "UiInstaller": {"enemyBarTemplate": "EnemyHealthBar", "heroBarTemplate": "HeroHealthBar",
+                      "healthBarRoot": "Overlay/HealthBars"}},
     "children": [
       {"name": "Camera", "position": [0, 16, -10], "rotation": [51, 0, 0], "components": {"Camera": {}}},
       {"name": "Interface", "components": {"Camera": {"screenSpace": true}}},
@@ -48,7 +39,6 @@ constexpr const char* Level = R"({
 
 struct BattleCounters : testing::Test {
     BattleCounters() {
-        world.Types().Add<DangerInstaller>();
         world.LoadSceneJson(Level);
         world.WaitForHero();
     }

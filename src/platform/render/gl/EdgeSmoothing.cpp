@@ -7,6 +7,7 @@ constexpr std::string_view SmoothingFragment = R"(
 in vec2 uv;
 uniform sampler2D source;
 uniform vec2 texel;
+uniform vec4 vignette;
 out vec4 result;
 float brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 vec3 at(vec2 offset) { return texture(source, uv + offset).rgb; }
@@ -28,17 +29,21 @@ void main() {
     vec3 far = near * 0.5 + (at(along * -0.5) + at(along * 0.5)) * 0.25;
     // Reaching further must not cross into something else.
     float farBrightness = brightness(far);
-    result = vec4(farBrightness < darkest || farBrightness > brightest ? near : far, 1.0);
+    vec3 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;
+    vec2 side = uv * 2.0 - 1.0;
+    side *= side;
+    result = vec4(mix(smoothed, vignette.rgb, (side.x * 0.35 + side.y * 0.65) * vignette.a), 1.0);
 })";
 
 }  // namespace
 
 EdgeSmoothing::EdgeSmoothing() : _program(Gl::CoverVertex, SmoothingFragment) {}
 
-void EdgeSmoothing::Apply(const Gl::Texture& source) {
+void EdgeSmoothing::Apply(const Gl::Texture& source, glm::vec4 vignette) {
     Gl::SetState(Gl::Blend::Off, Gl::Depth::Off);
     _program.Use();
     _program.Set("texel", 1.0f / glm::vec2(source.Size()));
+    _program.Set("vignette", vignette);
     source.Bind();
     _cover.Draw();
 }

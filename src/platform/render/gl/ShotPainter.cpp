@@ -35,24 +35,26 @@ float glint(vec3 n, vec3 toEye) {
 
 const std::string Shading = R"(
 uniform sampler2D bakedMap, movingMap;
-uniform vec4 bakedPlacing, movingPlacing, vignette;
-uniform vec2 pixel;
+uniform vec4 bakedPlacing, movingPlacing;
 uniform float grounded;
 out vec4 result;
 vec3 shaded(vec3 ambient, vec3 direct, vec3 point, float grain, float glow) {
     vec4 baked = texture(bakedMap, point.xy * bakedPlacing.xy + bakedPlacing.zw);
+#ifdef ABOVE_MOVING_SHADOWS
+    float moving = 0.0;
+#else
     float moving = texture(movingMap, point.xy * movingPlacing.xy + movingPlacing.zw).r;
+#endif
+    // Moving shadows and contact darkening fade out by MergedScenery::MovingShadowTop.
     float low = clamp(1.15 - point.z * 1.9, 0.0, 1.0) * grounded * (1.0 - glow);
     float shade = max(baked.r * clamp((baked.g * 8.0 - point.z) * 5.0 - 0.5, 0.0, 1.0), moving * low);
     vec3 lit = (ambient + direct * (1.0 - shade)) * (1.0 - (baked.b * 0.42 + moving * 0.1) * low);
-    lit *= 1.0 + (baked.a - 0.5) * grain;
-    vec2 edge = gl_FragCoord.xy * pixel - 1.0;
-    edge *= edge;
-    return mix(lit, vignette.rgb, (edge.x * 0.35 + edge.y * 0.65) * vignette.a);
+    return lit * (1.0 + (baked.a - 0.5) * grain);
 }
 )";
 
-// Scenery covers the screen, so it is lit at its corners and each pixel only adds the shadows.
+// Scenery covers the screen, so it is lit at its corners and each pixel only adds the shadows; faces too high for
+// moving shadows do not look them up.
 const std::string SceneryVertex = SolidInputs + Lights + R"(
 out vec4 ambient, direct;
 out vec3 point;
@@ -120,7 +122,9 @@ void main() { result = texture(stamps, place) * paint; })";
 
 ShotPainter::ShotPainter()
     : _sceneryLighting(SceneryVertex, SceneryFragment),
+      _highSceneryLighting(SceneryVertex, "#define ABOVE_MOVING_SHADOWS\n" + SceneryFragment),
       _figureLighting(FigureVertex, FigureFragment),
+      _highFigureLighting(FigureVertex, "#define ABOVE_MOVING_SHADOWS\n" + FigureFragment),
       _blending(BlendedVertexSource, BlendedFragment),
       _stamps(PaintStampSheet()),
       _blendedGeometry(sizeof(BlendedVertex), {{Gl::Attribute::Float, 3, offsetof(BlendedVertex, Position)},
@@ -138,11 +142,12 @@ void ShotPainter::Paint(const Shot& shot, const Gl::Target& target) {
     Gl::Clear(shot.Background);
 
     Gl::SetState(Gl::Blend::Off, Gl::Depth::TestAndWrite, true);
-    UseLighting(_figureLighting, shot, target.Size());
     DrawMoving(shot, false);
     if (shot.InWorld) {
-        UseLighting(_sceneryLighting, shot, target.Size());
-        _scenery.Draw(shot.From);
+        UseLighting(_highSceneryLighting, shot);
+        _scenery.Draw(shot.From, MergedScenery::Part::High);
+        UseLighting(_sceneryLighting, shot);
+        _scenery.Draw(shot.From, MergedScenery::Part::Low);
     }
 
     Gl::SetState(Gl::Blend::Premultiplied, Gl::Depth::TestAndWrite);
@@ -162,7 +167,7 @@ void ShotPainter::PaintBlended(const Shot& shot, Gl::Depth depth) {
     _blendedGeometry.Draw();
 }
 
-void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot, glm::ivec2 size) const {
+void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot) const {
     const Light& light = shot.Lighting;
     program.Use();
     program.Set("worldToClip", shot.From.WorldToClip());
@@ -173,14 +178,13 @@ void ShotPainter::UseLighting(const Gl::Program& program, const Shot& shot, glm:
     program.Set("sky", light.Sky);
     program.Set("bounce", light.Bounce);
     program.Set("rim", light.Rim);
-    program.Set("vignette", shot.InWorld ? light.Vignette : glm::vec4(0));
     program.Set("grounded", shot.InWorld ? 1.0f : 0.0f);
-    program.Set("pixel", 2.0f / glm::vec2(size));
     _shadows.Supply(program, shot);
 }
 
 void ShotPainter::DrawMoving(const Shot& shot, bool translucent) {
     _batch.Collected().Clear();
+    _highBatch.Collected().Clear();
     _order.clear();
     const glm::vec3 forward = shot.From.Forward();
     for (const PlacedMesh& mesh : shot.Meshes) {
@@ -188,7 +192,16 @@ void ShotPainter::DrawMoving(const Shot& shot, bool translucent) {
     }
     // Near to far, so that whatever a nearer figure hides fails the depth test before it is shaded.
     if (!translucent) std::ranges::sort(_order, {}, &std::pair<float, const PlacedMesh*>::first);
-    for (const auto& [distance, mesh] : _order) _batch.Add(*mesh, shot.From.ViewPoint());
+    // Opaque faces too high for moving shadows are drawn first, by a program that does not look them up.
+    SolidBatch* high = translucent ? nullptr : &_highBatch;
+    for (const auto& [distance, mesh] : _order)
+        _batch.Add(*mesh, shot.From.ViewPoint(), high, MergedScenery::MovingShadowTop);
+    if (high) {
+        UseLighting(_highFigureLighting, shot);
+        _highGeometry.Upload(_highBatch.Collected());
+        _highGeometry.Draw();
+        UseLighting(_figureLighting, shot);
+    }
     _movingGeometry.Upload(_batch.Collected());
     _movingGeometry.Draw();
 }

@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-/// Draws the three-dimensional picture: moving things, then scenery, then everything blended.
+/// Draws the three-dimensional picture: moving things, then scenery, then everything blended. Faces too high for the
+/// moving shadows are lit by programs that do not look them up.
 class ShotPainter {
 public:
     ShotPainter();
@@ -21,17 +22,22 @@ public:
     void PaintBlended(const Shot& shot, Gl::Depth depth);
 
 private:
-    void UseLighting(const Gl::Program& program, const Shot& shot, glm::ivec2 size) const;
+    void UseLighting(const Gl::Program& program, const Shot& shot) const;
     void DrawMoving(const Shot& shot, bool translucent);
 
     Gl::Program _sceneryLighting;
+    /// For the faces of the scenery that are too high for moving shadows.
+    Gl::Program _highSceneryLighting;
     Gl::Program _figureLighting;
+    Gl::Program _highFigureLighting;
     Gl::Program _blending;
     Gl::Texture _stamps;
     MergedScenery _scenery;
     Shadows _shadows;
     SolidBatch _batch;
+    SolidBatch _highBatch;
     SolidGeometry _movingGeometry;
+    SolidGeometry _highGeometry;
     /// The meshes of one batch, by their distance along the line of sight.
     std::vector<std::pair<float, const PlacedMesh*>> _order;
     Gl::Geometry _blendedGeometry;

@@ -1,5 +1,6 @@
 #include "platform/render/gl/SolidBatch.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Platform {
@@ -30,7 +31,7 @@ void Recolor(SolidVertex& vertex, const PlacedMesh& placed) {
 
 }  // namespace
 
-void SolidBatch::Add(const PlacedMesh& placed, glm::vec4 viewPoint) {
+void SolidBatch::Add(const PlacedMesh& placed, glm::vec4 viewPoint, SolidBatch* high, float height) {
     constexpr std::uint32_t Unused = std::numeric_limits<std::uint32_t>::max();
     const Triangles<SolidVertex>& source = placed.Source->Solid;
     const glm::mat3 linear(placed.Transform);
@@ -45,23 +46,33 @@ void SolidBatch::Add(const PlacedMesh& placed, glm::vec4 viewPoint) {
     const int second = volume > 0 ? 1 : 2;
 
     _places.assign(source.Vertices.size(), Unused);
-    std::uint32_t* places = _places.data();
+    if (high) high->_places.assign(source.Vertices.size(), Unused);
     const SolidVertex* vertices = source.Vertices.data();
     const std::uint32_t* end = source.Indices.data() + source.Indices.size();
+    const float* m = &linear[0].x;
+    const auto heightOf = [&](std::uint32_t corner) {
+        const glm::vec3& point = vertices[corner].Position;
+        return m[1] * point.x + m[4] * point.y + m[7] * point.z + origin.y;
+    };
     for (const std::uint32_t* corners = source.Indices.data(); corners != end; corners += 3) {
         if (FacesAway(vertices[corners[0]].Position, vertices[corners[1]].Position, vertices[corners[2]].Position, eye))
             continue;
+        SolidBatch& batch =
+            high && std::min({heightOf(corners[0]), heightOf(corners[1]), heightOf(corners[2])}) > height ? *high
+                                                                                                          : *this;
+        std::uint32_t* places = batch._places.data();
+        Triangles<SolidVertex>& triangles = batch._triangles;
         for (const std::uint32_t corner : {corners[0], corners[second], corners[3 - second]}) {
             if (places[corner] == Unused) {
-                places[corner] = static_cast<std::uint32_t>(_triangles.Vertices.size());
+                places[corner] = static_cast<std::uint32_t>(triangles.Vertices.size());
                 SolidVertex vertex = vertices[corner];
                 const glm::vec3 turned = Apply(linear, vertex.Position);
                 vertex.Position = {turned.x + origin.x, turned.y + origin.y, turned.z + origin.z};
                 vertex.Normal = Apply(forNormals, vertex.Normal);
                 if (isRecolored) Recolor(vertex, placed);
-                _triangles.Vertices.push_back(vertex);
+                triangles.Vertices.push_back(vertex);
             }
-            _triangles.Indices.push_back(places[corner]);
+            triangles.Indices.push_back(places[corner]);
         }
     }
 }

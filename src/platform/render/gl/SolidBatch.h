@@ -8,8 +8,9 @@ namespace Platform {
 /// Collects placed meshes as world-space triangles, so that any number of them take one draw call.
 class SolidBatch {
 public:
-    /// Leaves out the triangles that face away from `viewPoint`, which is homogeneous; zero keeps them all.
-    void Add(const PlacedMesh& placed, glm::vec4 viewPoint);
+    /// Leaves out the triangles that face away from `viewPoint`, which is homogeneous; zero keeps them all. Given
+    /// `high`, the triangles wholly above `height` go there instead.
+    void Add(const PlacedMesh& placed, glm::vec4 viewPoint, SolidBatch* high = nullptr, float height = 0);
 
     Triangles<SolidVertex>& Collected() { return _triangles; }
 

@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-constexpr int Columns = 4;
+constexpr int Columns = 5;
 constexpr int CellSize = 128;
 constexpr float Pi = std::numbers::pi_v<float>;
 
@@ -55,6 +55,8 @@ Ink Paint(Stamp stamp, float x, float y) {
         case Stamp::Square:
         case Stamp::Disc: return {Inside(radius - 0.96f)};
         case Stamp::Ring: return {Inside(std::abs(radius - 0.9f) - 0.06f)};
+        // A thin edge, for rings drawn large.
+        case Stamp::Hoop: return {Inside(std::abs(radius - 0.955f) - 0.018f)};
         case Stamp::Shock: return {Inside(radius - 0.96f) * std::pow(Ramp(0.4f, 1, radius), 2.0f)};
         case Stamp::Spark: return {Ramp(1, 0.35f, std::hypot(x / (0.7f + 0.28f * y), y))};
         case Stamp::Star: {

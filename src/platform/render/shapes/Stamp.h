@@ -9,7 +9,7 @@ namespace Platform {
 
 /// The white pictures that particles, lines and decals are coloured from. Those with a direction point along +v.
 BOOST_DEFINE_ENUM_CLASS(Stamp, Soft, Disc, Ring, Shock, Spark, Star, Burst, Smoke, Flame, Shard, Coin, Plus, Chevron,
-                        Splat, Crack, Beam, Square)
+                        Splat, Crack, Beam, Square, Hoop)
 
 /// Where the point `within` (0 to 1 on both axes) of a stamp lies on the sheet.
 glm::vec2 StampUv(Stamp stamp, glm::vec2 within);
