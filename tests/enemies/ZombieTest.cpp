@@ -207,5 +207,20 @@ TEST_F(ZombieBattle, AWarmerMakesZombiesAheadOfTimeThatServeTheirFirstSpawnLikeA
     EXPECT_EQ(Facade(worker).Health().Value(), ZombieNumbers().Health);
 }
 
+TEST_F(ZombieBattle, AMatryoshkaBreaksIntoThreeSmallOnesWhereItFalls) {
+    EnemyPoolWorker& mother = EnemyBattle::Spawn("Matryoshka", Vec3(0, 0, 7));
+    ASSERT_TRUE(WaitUntilActive());
+    const Vec3 fell = Facade(mother).Position();
+    DamageInfo end;
+    end.Damage = 1000000;
+    Facade(mother).TakeDamage(end, Vec3(0), &Hero());
+    ASSERT_TRUE(world.RunUntil([&] { return Units().EnemiesSpawned().Count() == 3; }, 2));
+    for (const Handle<IEnemy>& small : Units().EnemiesSpawned()) {
+        EXPECT_LT(Distance(small->Position(), fell), 1.5f);
+        EXPECT_EQ(small->MaxHealth().Value(), Edit<Config::CommonEnemySettings>("MatryoshkaSmall").Health);
+        EXPECT_EQ(small->SpawnTriggerId(), "Trigger_1") << "minions count towards their mother's wave";
+    }
+}
+
 }  // namespace
 }  // namespace Game::Enemies

@@ -1,6 +1,7 @@
 // Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
-// ground, one raking at the hero, one fallen in its goo, a pyro spraying flame, and behind them a gunner, the officer
-// and a scout firing. Then a pyro burning the hero up close, a fallen pyro ringed by its coming blast, and the blast.
+// ground, one raking at the hero, one fallen in its goo, a pyro spraying flame, a matryoshka rising beside the hero,
+// and behind them a gunner, the officer and a scout firing. Then a pyro burning the hero up close, a fallen pyro
+// ringed by its coming blast, and the blast.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
@@ -8,8 +9,12 @@
 #include "battle/hero/MoveInput.h"
 #include "battle/loot/DropController.h"
 #include "battle/pickups/Pickups.h"
+#include "battle/registries/EnemyKillRegistryService.h"
+#include "battle/registries/ZoneService.h"
 #include "enemies/EnemyPool.h"
+#include "enemies/ai/ShelterPoints.h"
 #include "frame/effects/VfxManager.h"
+#include "frame/pools/BattleObjectInjector.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "meta/config/GameConfigService.h"
@@ -42,6 +47,13 @@ public:
     void InstallBindings(Scope& scope) override {
         scope.Add<Game::BattleMessenger>();
         scope.Add<Game::BattleUnits>();
+        const auto& config = scope.Get<Game::Services::GameConfigService>().Config();
+        scope.Share(config);
+        scope.Share(config.GeneralConfig);
+        scope.Add<Game::Services::EnemyKillRegistryService>();
+        scope.Add<Game::BattleObjectInjector>();
+        scope.Add<Game::Services::ZoneService>();
+        scope.Add<Game::Services::ShelterPointService>();
         scope.Add<Game::Sound::SfxManager>();
         scope.Add<Common::Vfx::VfxManager>();
         scope.Add<RestingStick>().As<Game::IMoveJoystick>();
@@ -65,6 +77,8 @@ Object& RaiseAt(Testing::TestWorld& world, Scope& stage, Vec3 place, const char*
     Game::Config::EnemySpawnDataInjected spawn;
     spawn.SpawnEnemyConfig = record;
     zombie.Initialize(spawn, place, Quat(1, 0, 0, 0));
+    // The picture poses them by hand.
+    if (Object* decisions = zombie.GetObject().FindNamed("Decisions")) decisions->SetActive(false);
     return zombie.GetObject();
 }
 
@@ -119,7 +133,7 @@ struct EnemyStage {
 };
 
 const Stop zombies("battle_zombies", [](Studio& studio) {
-    EnemyStage corner(studio, {"Zombie", "ZombieGunner", "ZombieOfficer", "Pyro", "Scout"});
+    EnemyStage corner(studio, {"Zombie", "ZombieGunner", "ZombieOfficer", "Pyro", "Scout", "Matryoshka"});
     Testing::TestWorld& world = corner.world;
     Scope& stage = *corner.stage;
     Game::IPlayerHero& hero = *corner.hero;
@@ -142,6 +156,7 @@ const Stop zombies("battle_zombies", [](Studio& studio) {
     claws.Attack(&hero);
 
     Raise(world, stage, "Clawer");
+    RaiseAt(world, stage, heroPlace + Vec3(2, 0, 1.4f), "Matryoshka");
     Subscription firing = world.GetScheduler().On(Phase::Tick).Subscribe([&] {
         for (Object* shooter : shooters) {
             if (auto* gun = shooter->NearestScope().Get<Property<Handle<Game::IUnitWeaponModel>>>().Value().Get()) {

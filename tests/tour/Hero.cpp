@@ -51,6 +51,8 @@ const Stop heroes("battle_heroes", [](Studio& studio) {
     // One walker far off before them: each turns towards it and fires.
     world.SpawnWalker(Vec3(0.5f, 0, 7), &stage.NearestScope());
     world.RunSeconds(1.05f);
+    // Framed on the figures, not on how far they reach.
+    for (auto* ring : world.FindAll<Game::HeroWeaponRangeDisplay>()) ring->GetObject().SetActive(false);
     studio.ShootFramed(line, "battle_heroes");
 });
 

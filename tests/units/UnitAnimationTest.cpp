@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "enemies/EnemyTypes.h"
 #include "frame/registries/SoundVolumeService.h"
 #include "frame/sound/SfxManager.h"
 #include "frame/views/FrameViewTypes.h"
@@ -187,6 +188,20 @@ TEST_F(UnitBody, AClipEventNamedAfterAPointTellsThatPoint) {
     EXPECT_THAT(points, IsEmpty());
     world.RunSeconds(0.5f);
     EXPECT_THAT(points, ElementsAre("MeleeAttack")) << "other names are no points";
+}
+
+TEST_F(UnitBody, AShippedZombiesStrikeTellsItsBlowOnce) {
+    Enemies::AddEnemyTypes(world.Types());  // The zombie watches its idle state.
+    Object& body = Body("ZombieEnemy");
+    int blows = 0;
+    Subscription listening = Bus(body).Subscribe<UnitAnimationPointEvent>(
+        [&](const UnitAnimationPointEvent& point) { blows += point.Point == AnimationPoint::MeleeAttack; });
+    Bus(body).RaiseEvent(UnitInitializedEvent());
+    world.RunSeconds(1.5f);
+    ASSERT_EQ(body.FindBelow<Animator>()->StateName(), "Move");
+    Bus(body).RaiseEvent(UnitMeleeAttackStartEvent());
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(blows, 1);
 }
 
 TEST_F(UnitBody, IsActionFreeFollowsTheIdleStateFromFalse) {

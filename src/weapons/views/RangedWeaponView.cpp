@@ -83,9 +83,11 @@ Object& RangedWeaponView::ShotPoint() const {
 
 void RangedWeaponView::OnSuitableWeaponSelected(const ::Game::Battle::Weapons::SuitableWeaponSelectedEvent& event) {
     IUnitWeaponModel& weapon = *event.Weapon;
-    _subscriptions += weapon.AttackObservable().Subscribe(this, &RangedWeaponView::ShotStart);
+    // Each binding replaces the last: a pooled shooter binds anew in every life.
+    _weaponSubscriptions.Clear();
+    _weaponSubscriptions += weapon.AttackObservable().Subscribe(this, &RangedWeaponView::ShotStart);
     if (_reloadingSoundsInfo.HasClips()) {
-        _subscriptions += weapon.ReloadingInProgress().Subscribe(this, &RangedWeaponView::ReloadingStatusChanged);
+        _weaponSubscriptions += weapon.ReloadingInProgress().Subscribe(this, &RangedWeaponView::ReloadingStatusChanged);
     }
     const IWeaponParametersRead& parameters = weapon.Parameters();
     _isBallistic = parameters.IsBallistic();

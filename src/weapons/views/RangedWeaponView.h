@@ -114,6 +114,7 @@ private:
     std::optional<Vec3> _predictedHitPoint;
     std::optional<SoundStopper> _reloadingSound;
     HitDelegate _onHit;
+    Subscriptions _weaponSubscriptions;
     Subscriptions _subscriptions;
 };
 
