@@ -8,6 +8,7 @@
 #include "frame/pools/BattleObjectInjector.h"
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
+#include "meta/profile/PlayerProfileService.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/HeroDisplays.h"
 #include "weapons/projectiles/Projectiles.h"
@@ -56,9 +57,11 @@ TEST(BattleScene, ShotUsersOfOneTemplateShareOnePoolUnderProjectiles) {
 
 TEST(BattleScene, ThreeBattlesInARowLeaveTheProjectBusesAsTheyFoundThem) {
     Testing::BattleWorld world;
+    // The buses, and the project's values that battles listen to: the profile's loaded flag.
     auto subscribers = [&world] {
         return world.Project<GameMessenger>().TotalSubscriberCount() +
-               world.Project<UiMessenger>().TotalSubscriberCount();
+               world.Project<UiMessenger>().TotalSubscriberCount() +
+               world.Project<Services::PlayerProfileService>().IsPlayerDataLoaded().Changed().SubscriberCount();
     };
     // Back to the menu the game's own way, which also ends a pause.
     auto leave = [&world] {
