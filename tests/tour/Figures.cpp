@@ -25,7 +25,9 @@ const Stop lineup("figures", [](Studio& studio) {
     }
     world.RunSeconds(1.1f);
     Camera& camera = *world.Find<Camera>();
-    camera.GetObject().SetPosition({0, 4.2f, 12.5f});
+    // Far enough back for the whole line.
+    const float back = std::max(12.5f, static_cast<float>(models.size()) * spacing * 2.1f);
+    camera.GetObject().SetPosition({0, 4.2f * back / 12.5f, back});
     camera.GetObject().SetRotation(EulerRotation({14, 180, 0}));
     world.Step(0);
     studio.Shoot("figures", {900, 900});
