@@ -92,34 +92,32 @@ private:
     const WeaponGetter& _weaponGetter;
 };
 
-/// A point around the target, within the owner's weapon range, from which to start a rush.
-class ChooseRamPointAroundTargetSimpleAction final : public TargetingAction {
+/// Picks a point near the target over the walkable ground, by chance, into the enemy's memory.
+class PointChoosingAction : public TargetingAction {
 public:
-    ChooseRamPointAroundTargetSimpleAction(AiMemory& memory, const TargetGetter& targetGetter, Enemies::IEnemy& owner,
-                                           Navigation& navigation, RandomSource& random)
+    PointChoosingAction(AiMemory& memory, const TargetGetter& targetGetter, Enemies::IEnemy& owner,
+                        Navigation& navigation, RandomSource& random)
         : TargetingAction(targetGetter), _aiMemory(memory), _owner(&owner), _navigation(navigation), _random(random) {}
-    void Invoke() override;
 
-private:
+protected:
     AiMemory& _aiMemory;
     Handle<Enemies::IEnemy> _owner;
     Navigation& _navigation;
     RandomSource& _random;
 };
 
-/// A point to shoot from: in the weapon's range of the target, off to a side of the line to it.
-class ChooseTargetNearPointSimpleAction final : public TargetingAction {
+/// A point around the target, within the owner's weapon range, from which to start a rush.
+class ChooseRamPointAroundTargetSimpleAction final : public PointChoosingAction {
 public:
-    ChooseTargetNearPointSimpleAction(AiMemory& memory, const TargetGetter& targetGetter, Enemies::IEnemy& owner,
-                                      Navigation& navigation, RandomSource& random)
-        : TargetingAction(targetGetter), _aiMemory(memory), _owner(&owner), _navigation(navigation), _random(random) {}
+    using PointChoosingAction::PointChoosingAction;
     void Invoke() override;
+};
 
-private:
-    AiMemory& _aiMemory;
-    Handle<Enemies::IEnemy> _owner;
-    Navigation& _navigation;
-    RandomSource& _random;
+/// A point to shoot from: in the weapon's range of the target, off to a side of the line to it.
+class ChooseTargetNearPointSimpleAction final : public PointChoosingAction {
+public:
+    using PointChoosingAction::PointChoosingAction;
+    void Invoke() override;
 };
 
 /// A point past the target on the line from the enemy through it.

@@ -177,8 +177,6 @@ void AiBasicModule::CreateSensors(AiController& ai, Subscriptions& subscriptions
         [&graph](const std::optional<Vec3>& point) { graph.SetBool(AiParameters::HasMoveTarget, point.has_value()); });
 }
 
-void AiBasicModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
-
 std::span<const AiAnimatorParameterInfo> AiBasicModule::GetAiAnimatorParametersList() const {
     return BasicParameters;
 }
@@ -206,8 +204,6 @@ void AiPatrolModule::CreateSimpleActions(AiController& ai, Subscriptions&) const
                                         ai.CommonSettings().CommonPatrolSpeedRatio, ai.Random());
 }
 
-void AiPatrolModule::CreateSensors(AiController&, Subscriptions&) const {}
-void AiPatrolModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiPatrolModule::GetAiAnimatorParametersList() const {
     return {};
 }
@@ -235,8 +231,6 @@ void AiPainAndFearModule::CreateSimpleActions(AiController& ai, Subscriptions&) 
     Bind(ai, SimpleActionType::ForgetWounds, [&memory] { memory.IsWounded.Set(false); });
 }
 
-void AiPainAndFearModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiPainAndFearModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiPainAndFearModule::GetAiAnimatorParametersList() const {
     return {};
 }
@@ -254,9 +248,6 @@ void AiWeaponModule::CreateSensors(AiController& ai, Subscriptions&) const {
     AddSensor<WeaponLoadedBoolSensor>(ai, AiParameters::WeaponLoaded, ai.Owner()->CurrentWeapon());
 }
 
-void AiWeaponModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiWeaponModule::CreateSimpleActions(AiController&, Subscriptions&) const {}
-void AiWeaponModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiWeaponModule::GetAiAnimatorParametersList() const {
     return WeaponParameters;
 }
@@ -270,9 +261,6 @@ void AiCantMoveModule::CreateSensors(AiController& ai, Subscriptions&) const {
     AddSensor<MoverCantMoveSensor>(ai, AiParameters::MoverCantMove, ai.Mover());
 }
 
-void AiCantMoveModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiCantMoveModule::CreateSimpleActions(AiController&, Subscriptions&) const {}
-void AiCantMoveModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiCantMoveModule::GetAiAnimatorParametersList() const {
     return CantMoveParameters;
 }
@@ -289,9 +277,6 @@ void AiNavMeshAimingModule::CreateSensors(AiController& ai, Subscriptions&) cons
                                                      ai.Memory().MoveTarget, ai.Mover(), ai.Visibility());
 }
 
-void AiNavMeshAimingModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiNavMeshAimingModule::CreateSimpleActions(AiController&, Subscriptions&) const {}
-void AiNavMeshAimingModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiNavMeshAimingModule::GetAiAnimatorParametersList() const {
     return NavMeshAimingParameters;
 }
@@ -306,9 +291,6 @@ void AiPhysicAimingModule::CreateSensors(AiController& ai, Subscriptions&) const
                                                   ai.ShotPoint(), ai.Visibility());
 }
 
-void AiPhysicAimingModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiPhysicAimingModule::CreateSimpleActions(AiController&, Subscriptions&) const {}
-void AiPhysicAimingModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiPhysicAimingModule::GetAiAnimatorParametersList() const {
     return PhysicAimingParameters;
 }
@@ -327,9 +309,6 @@ void AiSelfTargetModule::CreateSimpleActions(AiController& ai, Subscriptions&) c
     });
 }
 
-void AiSelfTargetModule::CreateSensors(AiController&, Subscriptions&) const {}
-void AiSelfTargetModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiSelfTargetModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiSelfTargetModule::GetAiAnimatorParametersList() const {
     return {};
 }
@@ -358,8 +337,6 @@ void AiRamModule::CreateSimpleActions(AiController& ai, Subscriptions&) const {
     AddSimple<RushMoveSimpleAction>(ai, SimpleActionType::RushMove, ai.Mover(), *ram, *ai.Owner(), ai.Memory());
 }
 
-void AiRamModule::CreateSensors(AiController&, Subscriptions&) const {}
-void AiRamModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiRamModule::GetAiAnimatorParametersList() const {
     return RamParameters;
 }
@@ -392,8 +369,6 @@ void AiBossModule::CreateSpecialActions(AiController& ai, Subscriptions&) const 
     ActionExtentions::AddTo(std::move(action), ai.SpecialActions);
 }
 
-void AiBossModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiBossModule::CreateSimpleActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiBossModule::GetAiAnimatorParametersList() const {
     return BossParameters;
 }
@@ -415,8 +390,6 @@ void AiHybridBossModule::CreateSimpleActions(AiController& ai, Subscriptions&) c
     AddSimple<DoNotHasten>(ai, SimpleActionType::DoNotHasten, *ai.Owner(), "hybridBossHaste");
 }
 
-void AiHybridBossModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiHybridBossModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiHybridBossModule::GetAiAnimatorParametersList() const {
     return HybridBossParameters;
 }
@@ -431,9 +404,6 @@ void AiWormBossModule::CreateSimpleActions(AiController& ai, Subscriptions&) con
     }
 }
 
-void AiWormBossModule::CreateSensors(AiController&, Subscriptions&) const {}
-void AiWormBossModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiWormBossModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiWormBossModule::GetAiAnimatorParametersList() const {
     return {};
 }
@@ -459,8 +429,6 @@ void AiHideModule::CreateSimpleActions(AiController& ai, Subscriptions&) const {
     });
 }
 
-void AiHideModule::CreateStateActions(AiController&, Subscriptions&) const {}
-void AiHideModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiHideModule::GetAiAnimatorParametersList() const {
     return HideParameters;
 }
@@ -484,8 +452,6 @@ void AiScoutModule::CreateSimpleActions(AiController& ai, Subscriptions&) const 
                                               ai.Units());
 }
 
-void AiScoutModule::CreateSensors(AiController&, Subscriptions&) const {}
-void AiScoutModule::CreateSpecialActions(AiController&, Subscriptions&) const {}
 std::span<const AiAnimatorParameterInfo> AiScoutModule::GetAiAnimatorParametersList() const {
     return {};
 }

@@ -41,47 +41,139 @@ public:
     FIELDS(AiModule, ());
 };
 
-#define CINDERFRONT_AI_MODULE(Name)                                                               \
-    class Name final : public AiModule {                                                          \
-    public:                                                                                       \
-        void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;        \
-        void CreateStateActions(AiController& ai, Subscriptions& subscriptions) const override;   \
-        void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;  \
-        void CreateSpecialActions(AiController& ai, Subscriptions& subscriptions) const override; \
-        std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;    \
-        void Declare(AiVocabulary& vocabulary) const override;                                    \
-        FIELDS(Name, (AiModule));                                                                 \
-    }
-
 /// Sight, range and angle to the target, the zone's aggression, idling, chasing, facing and attacking.
-CINDERFRONT_AI_MODULE(AiBasicModule);
-/// Wandering from one random point to the next.
-CINDERFRONT_AI_MODULE(AiPatrolModule);
-/// Being hurt and being afraid.
-CINDERFRONT_AI_MODULE(AiPainAndFearModule);
-/// Whether the current weapon waits between bursts or reloads.
-CINDERFRONT_AI_MODULE(AiWeaponModule);
-/// Being stuck.
-CINDERFRONT_AI_MODULE(AiCantMoveModule);
-/// A free walk to the target and to the move target.
-CINDERFRONT_AI_MODULE(AiNavMeshAimingModule);
-/// A free line of fire to the target and to the move target.
-CINDERFRONT_AI_MODULE(AiPhysicAimingModule);
-/// Whether the player's side may target the enemy.
-CINDERFRONT_AI_MODULE(AiSelfTargetModule);
-/// The rush of the ram and the juggernaut.
-CINDERFRONT_AI_MODULE(AiRamModule);
-/// Phases by health, the attack cycle, and weapon choice.
-CINDERFRONT_AI_MODULE(AiBossModule);
-/// The hybrid boss's distance, the log's stun on its target, and its haste.
-CINDERFRONT_AI_MODULE(AiHybridBossModule);
-/// The worm's earthquake.
-CINDERFRONT_AI_MODULE(AiWormBossModule);
-/// Hiding and showing the body, and jumping to the move target.
-CINDERFRONT_AI_MODULE(AiHideModule);
-/// The scout's cover, hiding time and flight.
-CINDERFRONT_AI_MODULE(AiScoutModule);
+class AiBasicModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateStateActions(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiBasicModule, (AiModule));
+};
 
-#undef CINDERFRONT_AI_MODULE
+/// Wandering from one random point to the next.
+class AiPatrolModule final : public AiModule {
+public:
+    void CreateStateActions(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiPatrolModule, (AiModule));
+};
+
+/// Being hurt and being afraid.
+class AiPainAndFearModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiPainAndFearModule, (AiModule));
+};
+
+/// Whether the current weapon waits between bursts or reloads.
+class AiWeaponModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiWeaponModule, (AiModule));
+};
+
+/// Being stuck.
+class AiCantMoveModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiCantMoveModule, (AiModule));
+};
+
+/// A free walk to the target and to the move target.
+class AiNavMeshAimingModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiNavMeshAimingModule, (AiModule));
+};
+
+/// A free line of fire to the target and to the move target.
+class AiPhysicAimingModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiPhysicAimingModule, (AiModule));
+};
+
+/// Whether the player's side may target the enemy.
+class AiSelfTargetModule final : public AiModule {
+public:
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiSelfTargetModule, (AiModule));
+};
+
+/// The rush of the ram and the juggernaut.
+class AiRamModule final : public AiModule {
+public:
+    void CreateStateActions(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiRamModule, (AiModule));
+};
+
+/// Phases by health, the attack cycle, and weapon choice.
+class AiBossModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSpecialActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiBossModule, (AiModule));
+};
+
+/// The hybrid boss's distance, the log's stun on its target, and its haste.
+class AiHybridBossModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiHybridBossModule, (AiModule));
+};
+
+/// The worm's earthquake.
+class AiWormBossModule final : public AiModule {
+public:
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiWormBossModule, (AiModule));
+};
+
+/// Hiding and showing the body, and jumping to the move target.
+class AiHideModule final : public AiModule {
+public:
+    void CreateSensors(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiHideModule, (AiModule));
+};
+
+/// The scout's cover, hiding time and flight.
+class AiScoutModule final : public AiModule {
+public:
+    void CreateStateActions(AiController& ai, Subscriptions& subscriptions) const override;
+    void CreateSimpleActions(AiController& ai, Subscriptions& subscriptions) const override;
+    std::span<const AiAnimatorParameterInfo> GetAiAnimatorParametersList() const override;
+    void Declare(AiVocabulary& vocabulary) const override;
+    FIELDS(AiScoutModule, (AiModule));
+};
 
 }  // namespace Game::AiResearch::AiModules
