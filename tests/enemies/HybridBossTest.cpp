@@ -7,9 +7,11 @@
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Object.h"
 #include "support/game/AiBattle.h"
 #include "units/contracts/UnitEvents.h"
+#include "units/effects/UnitEffects.h"
 #include "weapons/views/LogWeaponView.h"
 
 namespace Game::Enemies {
@@ -43,6 +45,8 @@ class HybridBossFights : public testing::Test {
 protected:
     HybridBossFights() {
         Edit<Config::CommonEnemySettings>("HybridBoss").Health = 100000;
+        // Every slam that reaches the hero stuns it: the chance itself is the log's own test.
+        Edit<Config::WeaponConfig>("HybridLog").StunChance = 1;
         cannon = &Weapon("HybridCannon");
         bash = &Weapon("HybridBash");
     }
@@ -122,11 +126,24 @@ TEST_F(HybridBossFights,
         EXPECT_THAT(states, testing::IsSupersetOf({"roar", "attack", "melee"}));
         EXPECT_GT(journal.BossHits, 0) << "the hero fires back";
 
-        // Then it closes in with its log and slams until the hero is stunned, and goes back to its cannon.
+        // Then it closes in with its log. While it heaves the log a red ring marks the slam's reach; the ring goes
+        // as the log lands and stuns the hero, and the boss turns its cannon on the stunned hero.
+        Object& ring = *object->FindNamed("SlamRing");
+        EXPECT_FALSE(ring.IsActive());
         ASSERT_TRUE(Watch(
-            *object, [&] { return battle.Hero->HasEffect(::Game::Weapons::LogWeaponView::StunId); }, 12))
+            *object, [&] { return ring.IsActive(); }, 12))
             << State(*object);
         EXPECT_THAT(states, testing::IsSupersetOf({"log", "slam"}));
+        const bool stunned = battle.Hero->HasEffect(::Game::Weapons::LogWeaponView::StunId);
+        EXPECT_FALSE(stunned) << "not before it lands";
+        ASSERT_TRUE(Watch(
+            *object, [&] { return battle.Hero->HasEffect(::Game::Weapons::LogWeaponView::StunId); }, 2))
+            << State(*object);
+        battle.RunFrames(1);
+        EXPECT_FALSE(ring.IsActive());
+        const Object& quake = *object->FindNamed("Quake");
+        EXPECT_TRUE(quake.Get<ParticleSystem>().IsPlaying()) << "the ground shakes where it lands";
+        EXPECT_FLOAT_EQ(quake.LocalScale().x, Weapon("HybridLog").MaxAttackRange) << "as wide as the slam reaches";
         EXPECT_LE(Distance(boss->Position(), battle.Hero->Position()), Weapon("HybridLog").MaxAttackRange);
         states.clear();
         EXPECT_TRUE(Watch(
@@ -190,6 +207,39 @@ TEST_F(HybridBossFights,
         EXPECT_EQ(gold, 20);
         ASSERT_TRUE(battle.RunUntil([&] { return !object->IsActive(); }, 12)) << "back in its pool";
     }
+    battle.Logs.TakeProblems();
+}
+
+TEST(HybridBossSensors, TheHeroIsTooFarOnlyBeyondTheMaxDistanceAndStunnedOnlyByTheLog) {
+    AiBattle battle;
+    ASSERT_NE(battle.Hero, nullptr);
+    Config::HybridBossSettings hybrid;
+    hybrid.MaxPlayerDistance = 11;
+    Object& object = battle.SpawnEnemy("HybridBoss", Vec3(0, 0, 30));
+    battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 40, &hybrid));
+    auto& mover = object.NearestScope().Get<IUnitMover>();
+    Animator& graph = object.FindBelow<AiResearch::AiController>()->AiStateController();
+    const auto parameter = [&](const char* name) { return graph.GetBool(ParameterId(name)); };
+    for (const auto& [distance, far] : {std::pair{11.01f, true}, {11.f, false}, {10.99f, false}}) {
+        SCOPED_TRACE(distance);
+        mover.Stop();
+        mover.TeleportTo(battle.Hero->Position() + Vec3(0, 0, distance));
+        battle.RunFrames(1);
+        EXPECT_EQ(parameter("aboveMaxPlayerDistance"), far);
+    }
+
+    const char* other = "OtherStun";
+    battle.Hero->AddEffect(std::make_unique<BattleUnit::Effects::StunEffect>(other, 5, 0));
+    battle.RunFrames(1);
+    EXPECT_FALSE(parameter("targetIsLogStunned")) << "another stun is not the log's";
+    battle.Hero->CancelEffect(other);
+    battle.Hero->CancelEffect(BattleUnit::Effects::StunEffect::NoStunMark);
+    battle.Hero->AddEffect(
+        std::make_unique<BattleUnit::Effects::StunEffect>(::Game::Weapons::LogWeaponView::StunId, 0.5f, 0));
+    battle.RunFrames(1);
+    EXPECT_TRUE(parameter("targetIsLogStunned"));
+    battle.RunSeconds(0.6f);
+    EXPECT_FALSE(parameter("targetIsLogStunned")) << "only while it lasts";
     battle.Logs.TakeProblems();
 }
 

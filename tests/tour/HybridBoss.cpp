@@ -64,7 +64,7 @@ const Stop slam("battle_hybrid_slam", [](Studio& studio) {
     HybridArena arena(studio);
     Object& ring = *arena.boss->FindNamed("SlamRing");
     arena.Until([&] { return arena.State() == "slam" && ring.IsActive(); }, 30);
-    arena.world.RunSeconds(0.4f);
+    arena.world.RunSeconds(0.35f);
     studio.Shoot("battle_hybrid_slam");
 });
 
