@@ -1,6 +1,6 @@
 // The hybrid on its square at the edge of the Outskirts, fighting the hero by its own decisions: roaring as it
 // enters the fight, spraying slugs from its cannon, heaving its log with the red ring of its reach on the ground,
-// and the quake where the log lands with the hero stunned inside it.
+// the quake where the log lands with the hero stunned inside it, and the boss felled with its purse spilt round it.
 
 #include "Tour.h"
 #include "battle/hero/HeroUnit.h"
@@ -25,7 +25,7 @@ struct HybridArena {
             .Health = 100000;
         world.LoadSceneNow("Arena_HybridBoss");
         hero = world.WaitForHero();
-        boss = &world.SpawnShipped("HybridBoss", Vec3(0.6f, 0, 4.5f)).GetObject();
+        boss = &world.SpawnShipped("HybridBoss", Vec3(0.6f, 0, 3)).GetObject();
     }
     std::string State() const {
         const auto* ai = boss->FindBelow<Game::AiResearch::AiController>();
@@ -73,6 +73,15 @@ const Stop quake("battle_hybrid_quake", [](Studio& studio) {
     arena.Until([&] { return arena.hero->HasEffect(Game::Weapons::LogWeaponView::StunId); }, 30);
     arena.world.RunSeconds(0.12f);
     studio.Shoot("battle_hybrid_quake");
+});
+
+const Stop felled("battle_hybrid_felled", [](Studio& studio) {
+    HybridArena arena(studio);
+    arena.Until([&] { return arena.State() == "attack"; });
+    Game::IEnemy& boss = *arena.boss->NearestScope().Get<Game::Enemies::EnemyFacadeValue>().Value();
+    boss.TakeDamage({.Damage = 1000000}, boss.Position(), nullptr);
+    arena.world.RunSeconds(1.4f);
+    studio.Shoot("battle_hybrid_felled");
 });
 
 }  // namespace
