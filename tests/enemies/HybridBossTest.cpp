@@ -210,7 +210,7 @@ TEST_F(HybridBossFights,
     battle.Logs.TakeProblems();
 }
 
-TEST(HybridBossSensors, TheHeroIsTooFarOnlyBeyondTheMaxDistanceAndStunnedOnlyByTheLog) {
+TEST(HybridBossDecisions, TheHeroIsTooFarOnlyBeyondTheMaxDistanceStunnedOnlyByTheLogAndHasteNeverStacks) {
     AiBattle battle;
     ASSERT_NE(battle.Hero, nullptr);
     Config::HybridBossSettings hybrid;
@@ -240,6 +240,21 @@ TEST(HybridBossSensors, TheHeroIsTooFarOnlyBeyondTheMaxDistanceAndStunnedOnlyByT
     EXPECT_TRUE(parameter("targetIsLogStunned"));
     battle.RunSeconds(0.6f);
     EXPECT_FALSE(parameter("targetIsLogStunned")) << "only while it lasts";
+
+    // The sprint's haste: a second one while the first lasts is refused, and one end ends it.
+    using AiResearch::SimpleActions::SimpleActionType;
+    auto& ai = *object.FindBelow<AiResearch::AiController>();
+    const auto& speed = object.NearestScope().Get<BattleUnit::IUnitParametersRead>().Speed();
+    const float walking = speed.Value();
+    const auto invoke = [&](SimpleActionType kind) { ai.InvokeSimpleActions(std::array{kind}); };
+    invoke(SimpleActionType::Hasten);
+    invoke(SimpleActionType::Hasten);
+    EXPECT_FLOAT_EQ(speed.Value(), walking * 3.5f);
+    invoke(SimpleActionType::DoNotHasten);
+    EXPECT_FLOAT_EQ(speed.Value(), walking);
+    EXPECT_FALSE(object.NearestScope().Get<EnemyFacadeValue>().Value()->HasEffect("hybridBossHaste"));
+    invoke(SimpleActionType::DoNotHasten);
+    EXPECT_FLOAT_EQ(speed.Value(), walking) << "ending no haste changes nothing";
     battle.Logs.TakeProblems();
 }
 
