@@ -207,7 +207,7 @@ TEST_F(HybridBossFights,
         EXPECT_EQ(gold, 20);
         ASSERT_TRUE(battle.RunUntil([&] { return !object->IsActive(); }, 12)) << "back in its pool";
     }
-    battle.Logs.TakeProblems();
+    EXPECT_THAT(battle.Logs.TakeProblems(), testing::IsEmpty()) << "no state asked for what the boss lacks";
 }
 
 TEST(HybridBossDecisions, TheHeroIsTooFarOnlyBeyondTheMaxDistanceStunnedOnlyByTheLogAndHasteNeverStacks) {
