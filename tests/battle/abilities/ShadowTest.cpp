@@ -8,6 +8,7 @@
 #include "frame/messages/GameMessages.h"
 #include "frame/views/InterfaceServices.h"
 #include "meta/config/GameConfigService.h"
+#include "platform/animation/Animator.h"
 #include "platform/canvas/Controls.h"
 #include "platform/input/Input.h"
 #include "platform/render/Shapes.h"
@@ -162,6 +163,77 @@ INSTANTIATE_TEST_SUITE_P(BothStyles, ShadowAlly,
                          testing::Values(Config::HeroAttackControlType::Quorvel,
                                          Config::HeroAttackControlType::Brimwade),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+/// Gives the hero anger as the tutorial does and taps the ability's button; the shadow's unit, or none.
+IBattleUnit* CallShadow(Testing::BattleWorld& world, int anger = 160) {
+    world.Project<GameMessenger>().RaiseEvent(PlayerAddAngerGameEventRequest{.Anger = anger});
+    world.RunFrames(2);
+    world.Tap(world.SceneRoot().FindBelow<AbilityButtonView>()->GetObject());
+    auto* mono = world.SceneRoot().FindBelow<ShadowMono>();
+    return mono ? mono->GetObject().NearestScope().Get<Property<Handle<IBattleUnit>>>().Value().Get() : nullptr;
+}
+
+TEST(ShadowAllyTarget, AScoutHitWhileItTargetsTheShadowFleesAsFarAsTheHerosWeaponReaches) {
+    AiBattle battle("", [](AiBattle& world) { world.SelectHero("Wisp"); });
+    battle.Project<Services::UserControlService>().SetControlEnabled(true);
+    IBattleUnit* shadow = CallShadow(battle);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->CurrentWeapon().Value().Get(), nullptr) << "its weapons are its scope's, not its own";
+    battle.Get<Input>().PressKey(Key::D);
+    battle.RunUntil([&] { return battle.Hero->Position().x > 4.5f; }, 4);
+    battle.Get<Input>().ReleaseKey(Key::D);
+
+    Config::ScoutSettings scout;
+    scout.FlightDistanceRatio = 1;
+    scout.FlightSpeedRatio = 2;
+    scout.HideTime = 5;
+    Object& object = battle.SpawnEnemy("Scout", shadow->Position() + Vec3(-4, 0, 0));
+    IEnemy& enemy = battle.Begin(object, AiBattle::Settings("Rifle_Common_1", 12, &scout));
+    battle.RunFrames(2);
+    ASSERT_EQ(object.FindBelow<AiController>()->Target().Value().Get(), shadow);
+    enemy.TakeDamage({.Damage = 5}, enemy.Position(), nullptr);
+    AiController& ai = *object.FindBelow<AiController>();
+    ASSERT_TRUE(battle.RunUntil([&] { return ai.AiStateController().StateName() == "flee"; }, 1));
+    ASSERT_TRUE(ai.Memory().MoveTarget.Value().has_value());
+    const Vec3 point = *ai.Memory().MoveTarget.Value();
+    const float heroReach = battle.Hero->CurrentWeapon().Value()->Parameters().MaxAttackRange().Value();
+    EXPECT_NEAR(Distance(point, shadow->Position()), heroReach + 0.5f, 0.05f);
+    battle.Logs.TakeProblems();
+}
+
+TEST(ShadowAllyFailure, AShadowThatCannotBeMadeIsLoggedTakenAwayAndGivesTheAbilityBack) {
+    struct Case {
+        const char* what;
+        std::pair<std::string, std::string> asset;
+        const char* log;
+    };
+    for (const Case& each :
+         {Case{"no record",
+               {"config/heroes/abilities.json", R"({"AirStrikeConfigs": [], "WeaponConfigs": []})"},
+               "no ShadowAllyConfig for id:Shadow_Common"},
+          Case{"no figure",
+               {"templates/HeroAbilities/Shadow.json",
+                R"({"components": {"NavigationAgent": {}, "ShadowInstaller": {}, "ShadowMono": {}}})"},
+               "an animated figure"}}) {
+        Testing::BattleWorld world({each.asset});
+        world.SelectHero("Wisp");
+        world.LoadBattle(false, R"("NavigationSurface": {})");
+        ASSERT_NE(world.WaitForHero(), nullptr) << each.what;
+        auto& system = world.Battle().Get<HeroAbilitiesSystem>();
+
+        EXPECT_EQ(CallShadow(world, 400), nullptr) << each.what;
+        EXPECT_EQ(system.AngerCounter().Value(), 240) << "the price stays paid";
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::Contains(testing::HasSubstr(each.log))) << each.what;
+        world.RunFrames(2);
+        EXPECT_EQ(world.SceneRoot().FindBelow<ShadowMono>(Search::InactiveToo), nullptr) << each.what;
+        EXPECT_EQ(system.GetFromMemory<int>(std::string(HeroAbilityShadow::COUNTER_ID), 0), 0) << each.what;
+        auto& button = world.SceneRoot().FindBelow<AbilityButtonView>()->GetObject().Get<Platform::Button>();
+        EXPECT_TRUE(button.IsInteractable()) << each.what << ": the ability may be tried again";
+        CallShadow(world, 0);
+        EXPECT_EQ(system.AngerCounter().Value(), 80) << each.what << ": and it is";
+        world.Logs.TakeProblems();
+    }
+}
 
 }  // namespace
 }  // namespace Game
