@@ -14,10 +14,6 @@ namespace Game::BattleUnit {
 class UnitAnimator;
 }
 
-namespace Game::Enemies {
-class EnemyPoolWorker;
-}
-
 namespace Testing {
 
 /// An enemy as the AI sees it: it stands where its mover has taken it and lives by its own health.
@@ -48,8 +44,6 @@ public:
                                  bool appear = true);
     /// Back to the pool.
     void Release(Platform::Object& enemy);
-    /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
-    Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
     /// Settings of an enemy kind made here, armed with this weapon. The special settings are not copied.
     static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
         const std::string& weaponId, float sightDistance = 9,
