@@ -23,14 +23,15 @@ std::string State(Object& worm) {
 
 /// The arena with the hero come in and the worm risen in front of it, its health kept up for the pictures.
 struct WormArena {
-    explicit WormArena(Studio& studio) : world(studio.NewWorldOf<Testing::BattleWorld>()) {
+    explicit WormArena(Studio& studio, Vec3 place = Vec3(1.2f, 0, 6.5f))
+        : world(studio.NewWorldOf<Testing::BattleWorld>()) {
         const auto& config = world.Project<Game::Services::GameConfigService>().Config();
         const_cast<Game::Config::CommonEnemySettings&>(
             *config.GetElement<Game::Config::CommonEnemySettings>("WormBoss"))
             .Health = 100000;
         world.LoadSceneNow("Arena_WormBoss");
         hero = world.WaitForHero();
-        worm = &world.SpawnShipped("WormBoss", Vec3(1.2f, 0, 6.5f)).GetObject();
+        worm = &world.SpawnShipped("WormBoss", place).GetObject();
     }
     /// Until the worm's decisions are in that state, and that long after.
     void Until(std::string_view state, float after) {
@@ -56,7 +57,7 @@ const Stop quaking("battle_worm_quake", [](Studio& studio) {
 });
 
 const Stop surfacing("battle_worm_surface", [](Studio& studio) {
-    WormArena arena(studio);
+    WormArena arena(studio, Vec3(-1, 0, 7));
     arena.Until("underground", 0.5f);
     arena.Until("surface", 0.7f);
     studio.Shoot("battle_worm_surface");
