@@ -250,6 +250,24 @@ TEST_F(WormQuakes, RupturesOpenOneDelayApartEachWhereItsMarkerStood) {
     }
 }
 
+TEST_F(WormQuakes, QuakesStartedCloseTogetherEachOpenAllTheirRuptures) {
+    ASSERT_NE(battle.Hero, nullptr);
+    worm->RuptureCount = 2;
+    worm->RuptureDelayTimer = 1;
+    EnemyPoolWorker& worker = StillWorm();
+    QuakeJournal journal;
+    const double start = Now();
+    Bus(worker).RaiseEvent(BattleUnit::EarthquakeStartEvent());
+    Watch(
+        journal, worker.GetObject(), [&] { return Now() - start >= 0.5; }, 1);
+    Bus(worker).RaiseEvent(BattleUnit::EarthquakeStartEvent());
+    Watch(
+        journal, worker.GetObject(), [] { return false; }, 2.7f);
+    ASSERT_EQ(journal.Ruptures.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(journal.Ruptures[i].Time - start, 1 + 0.5 * static_cast<double>(i), 0.02);
+}
+
 TEST_F(WormQuakes, ARuptureBurnsWhoeverStandsInsideAtItsPeriodUntilTheyLeaveOrItCloses) {
     ASSERT_NE(battle.Hero, nullptr);
     worm->RuptureCount = 1;

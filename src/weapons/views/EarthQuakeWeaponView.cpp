@@ -94,12 +94,12 @@ void EarthQuakeWeaponView::Construct(UnitMessenger& unitMessenger, RupturePools&
     _subscriptions +=
         unitMessenger.Subscribe<BattleUnit::EarthquakeStartEvent>(this, &EarthQuakeWeaponView::OnSpecialActionEnabled);
     // The dead open no more ground.
-    _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] { _quake = {}; });
+    _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] { EndQuakes(); });
 }
 
 void EarthQuakeWeaponView::OnGotEnemySettings(const std::shared_ptr<const Settings::EnemySettings>& settings) {
     if (!settings) {
-        _quake = {};
+        EndQuakes();
         GetObject().SetActive(false);
         return;
     }
@@ -108,9 +108,14 @@ void EarthQuakeWeaponView::OnGotEnemySettings(const std::shared_ptr<const Settin
     if (!_wormBossSettings) Log::Error("Earhquake weapon can belong to worm enemy only ({})", GetObject().Path());
 }
 
+bool EarthQuakeWeaponView::IsQuaking() const {
+    return std::ranges::any_of(_quakes, [](const Subscription& quake) { return static_cast<bool>(quake); });
+}
+
 void EarthQuakeWeaponView::OnSpecialActionEnabled() {
     if (!_wormBossSettings || !_rupturePool || !_markerPool) return;
-    _quake = RunOwned(Ruptures());
+    std::erase_if(_quakes, [](const Subscription& quake) { return !quake; });
+    _quakes.push_back(RunOwned(Ruptures()));
 }
 
 Routine EarthQuakeWeaponView::Ruptures() {

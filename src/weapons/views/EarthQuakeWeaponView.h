@@ -57,7 +57,7 @@ using RupturePools = ::Skaltools::Pools::TemplatePoolCollection<PeriodicDamageAr
 
 /// The worm boss's earthquake. Each time the worm starts one, ruptures open one after another near it: a marker on
 /// the ground shows where the next will open, and when its delay is up the rupture opens there and the next marker
-/// shows. The run ends early when the worm dies or its spawn is over.
+/// shows. Quakes started close together run side by side; all end early when the worm dies or its spawn is over.
 class EarthQuakeWeaponView final : public Component {
 public:
     static constexpr int PoolSize = 5;
@@ -73,14 +73,15 @@ public:
     /// found.
     Vec3 GetRupturePosition(Vec3 center, float radius);
 
-    /// Whether ruptures are still to open from the last earthquake.
-    bool IsQuaking() const { return static_cast<bool>(_quake); }
+    /// Whether ruptures are still to open.
+    bool IsQuaking() const;
 
     FIELDS(EarthQuakeWeaponView, (Component), _periodicDamageAreaTemplate, _ruptureMarker, _ruptureSfx);
 
 private:
     void OnGotEnemySettings(const std::shared_ptr<const Settings::EnemySettings>& settings);
     void OnSpecialActionEnabled();
+    void EndQuakes() { _quakes.clear(); }
     Routine Ruptures();
 
     TemplateRef _periodicDamageAreaTemplate;
@@ -94,7 +95,7 @@ private:
     Navigation* _navigation = nullptr;
     RandomSource* _random = nullptr;
     ::Game::Sound::SfxManager* _sfxManager = nullptr;
-    Subscription _quake;
+    std::vector<Subscription> _quakes;
     Subscriptions _subscriptions;
 };
 
