@@ -250,6 +250,23 @@ TEST_F(WormQuakes, RupturesOpenOneDelayApartEachWhereItsMarkerStood) {
     }
 }
 
+TEST_F(WormQuakes, ARupturePointLiesOnTheGroundWithinItsSpreadOrWhereTheWormIsWhenThereIsNoGround) {
+    ASSERT_NE(battle.Hero, nullptr);
+    EnemyPoolWorker& worker = StillWorm();
+    auto& quake = *worker.GetObject().FindBelow<EarthQuakeWeaponView>();
+    const Vec3 center(2, 0, 3);
+    float farthest = 0;
+    for (int draw = 0; draw < 50; ++draw) {
+        const Vec3 point = quake.GetRupturePosition(center, 4);
+        EXPECT_LE(Distance(Flat(point), Flat(center)), 4 + EarthQuakeWeaponView::GroundSearchDistance);
+        EXPECT_NEAR(point.y, 0, 0.3f) << "on the ground";
+        farthest = std::max(farthest, Distance(Flat(point), Flat(center)));
+    }
+    EXPECT_GT(farthest, 2) << "spread out";
+    const Vec3 beyond(100, 0, 100);
+    EXPECT_EQ(quake.GetRupturePosition(beyond, 4), beyond) << "off the ground";
+}
+
 TEST_F(WormQuakes, QuakesStartedCloseTogetherEachOpenAllTheirRuptures) {
     ASSERT_NE(battle.Hero, nullptr);
     worm->RuptureCount = 2;
