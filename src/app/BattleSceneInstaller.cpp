@@ -23,6 +23,7 @@
 #include "meta/config/GameConfigService.h"
 #include "meta/player/HeroService.h"
 #include "units/registry/BattleUnits.h"
+#include "weapons/views/EarthQuakeWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 
 namespace Game::Installers {
@@ -97,6 +98,7 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
     scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
+    scope.Keep<::Game::Weapons::WormBoss::RupturePools>(world, &PoolParent("Ruptures"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {

@@ -63,8 +63,12 @@ IPlayerHero* BattleWorld::WaitForHero(float seconds) {
 }
 
 Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId, Vec3 place) {
-    const auto& record =
-        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId);
+    return SpawnShipped(
+        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId),
+        place);
+}
+
+Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const Config::SpawnEnemyConfig& record, Vec3 place) {
     auto& pool = Battle().Get<Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
     Enemies::EnemyPoolWorker* worker = nullptr;
     pool.GetObjectAsync([&](Enemies::EnemyPoolWorker* taken) { worker = taken; });
@@ -76,7 +80,7 @@ Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId,
     spawn.SpawnRequestId = "Request_1";
     spawn.WaveSpawnInfoId = "Wave_1";
     spawn.TriggerSpawnedId = "Trigger_1";
-    worker->Initialize(spawn, place, Quat(1, 0, 0, 0));
+    if (!worker->Initialize(spawn, place, Quat(1, 0, 0, 0))) throw std::logic_error(record.Id + " was not set up");
     return *worker;
 }
 
