@@ -13,6 +13,7 @@
 #include "battle/registries/MarkSelectedTargetsService.h"
 #include "battle/registries/ZoneService.h"
 #include "battle/rules/BattleSessionRules.h"
+#include "battle/traps/SpitSwamp.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/ai/ShelterPoints.h"
 #include "enemies/spawning/SpawnService.h"
@@ -97,6 +98,8 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
     scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
+    Object& weaponFx = PoolParent("WeaponFx");
+    scope.Keep<Battle::LevelObjects::SpitSwampPools>(world, &weaponFx);
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {

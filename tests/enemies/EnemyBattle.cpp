@@ -31,7 +31,7 @@ const Config::GameConfig& EnemyBattle::Configuration() {
     return Project<Services::GameConfigService>().Config();
 }
 
-EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3 place) {
+EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3 place, bool ownDecisions) {
     auto& pool = SceneScope().Get<EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
     EnemyPoolWorker* worker = nullptr;
     pool.GetObjectAsync([&](EnemyPoolWorker* taken) { worker = taken; });
@@ -45,7 +45,7 @@ EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3
     spawn.WaveSpawnInfoId = "Wave_1";
     spawn.TriggerSpawnedId = "Trigger_1";
     EXPECT_TRUE(worker->Initialize(spawn, place, Quat(1, 0, 0, 0)));
-    // These tests move and strike with the enemy themselves, so its own decisions stay out of it.
+    if (ownDecisions) return *worker;
     if (Object* decisions = worker->GetObject().FindNamed("Decisions")) decisions->SetActive(false);
     return *worker;
 }
