@@ -103,6 +103,13 @@ protected:
             });
         return watching;
     }
+    /// What the boss's wave still waits for. The test's spawns seed no counts, so only its changes tell.
+    int WaveLeft(const IEnemy& boss) {
+        const Property<int>* left = SceneScope().Get<Services::EnemyKillRegistryService>().GetLeftByAddressReactive(
+            Services::EnemyKillRegistryService::Merge(boss.SpawnTriggerId(), boss.SpawnRequestId(),
+                                                      boss.WaveSpawnInfoId()));
+        return left ? left->Value() : 0;
+    }
     static int Count(const std::vector<std::string>& states, std::string_view state) {
         return static_cast<int>(std::ranges::count(states, state));
     }
@@ -121,6 +128,7 @@ TEST_F(SpiderBattle, KeepsItsDistanceBombsSpinsAndCallsItsYoungThroughItsThreePh
         IEnemy& boss = Facade(worker);
         FightLog log;
         Subscriptions watching = Watch(worker, log);
+        const int waveLeft = WaveLeft(boss);
         ASSERT_TRUE(WaitUntilActive(1, 3)) << "it drops down and lands";
         EXPECT_EQ(Parameter(worker, "phaseNumber"), 1) << "every life starts in its first phase";
 
@@ -152,8 +160,10 @@ TEST_F(SpiderBattle, KeepsItsDistanceBombsSpinsAndCallsItsYoungThroughItsThreePh
             EXPECT_EQ(young->WaveSpawnInfoId(), boss.WaveSpawnInfoId());
             EXPECT_LT(Distance(young->Position(), boss.Position()), 6) << "they hatch around it";
         }
+        EXPECT_EQ(WaveLeft(boss) - waveLeft, 3) << "its wave waits for them";
         ASSERT_TRUE(world.RunUntil([&] { return log.HeroHitsByYoung > 0; }, 8)) << "bitten";
         for (IEnemy* young : Young()) Kill(*young);
+        EXPECT_EQ(WaveLeft(boss), waveLeft);
 
         // Then bombs again, and the volley, sprayed as it spins once round.
         ASSERT_TRUE(world.RunUntil([&] { return Count(log.States, "volley") > 0; }, 25))
