@@ -13,6 +13,7 @@
 #include "battle/registries/MarkSelectedTargetsService.h"
 #include "battle/registries/ZoneService.h"
 #include "battle/rules/BattleSessionRules.h"
+#include "battle/traps/SpitSwamp.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/ai/ShelterPoints.h"
 #include "enemies/spawning/SpawnService.h"
@@ -99,6 +100,7 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
     scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
     scope.Keep<::Game::Weapons::WormBoss::RupturePools>(world, &PoolParent("Ruptures"));
+    scope.Keep<Battle::LevelObjects::SpitSwampPools>(world, &PoolParent("WeaponFx"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {
