@@ -23,6 +23,7 @@
 #include "meta/config/GameConfigService.h"
 #include "meta/player/HeroService.h"
 #include "units/registry/BattleUnits.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 
 namespace Game::Installers {
@@ -96,6 +97,7 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
+    scope.Keep<::Game::Weapons::Juggernaut::TrailPools>(world, &PoolParent("Trails"));
     scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
 }
 

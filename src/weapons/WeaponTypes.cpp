@@ -6,8 +6,10 @@
 #include "weapons/projectiles/SawBladeProjectile.h"
 #include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/FlameWeaponView.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/LogWeaponView.h"
 #include "weapons/views/MeleeWeaponView.h"
+#include "weapons/views/RamWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
 
@@ -19,6 +21,7 @@ void AddWeaponTypes(TypeTable& types) {
     types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
               SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
     types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector, FlameWeaponView>();
+    types.Add<Ram::RamWeaponView, Juggernaut::JuggernautWeaponView, Juggernaut::DamagingTrail>();
 }
 
 }  // namespace Game
