@@ -10,6 +10,8 @@
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
+#include "ui/tutorial/TutorialHints.h"
+#include "ui/tutorial/TutorialOverlay.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {
@@ -28,6 +30,10 @@ void AddUiTypes(TypeTable& types) {
     types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
+    types.Add<TutorialView, TutorialUiElementMover, TutorialTransformBouncer, TutorialPassedEnabler>();
+    types.Add<TutorialUiRectArrowView, TutorialFingerArrowView, TutorialJoystickAnimatedHintView,
+              TutorialArrowDirectionHintView, TutorialTextHintView, TutorialTalkingHeadView, TutorialCircleView,
+              TutorialTapToContinueView, TutorialBigSpeechView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");
