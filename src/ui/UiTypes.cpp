@@ -5,11 +5,14 @@
 #include "ui/battle/BattlePopups.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/heroes/HeroViews.h"
+#include "ui/items/ItemViews.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
+#include "ui/widgets/TextWidgets.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {
@@ -27,6 +30,9 @@ void AddUiTypes(TypeTable& types) {
     types.Add<MissionInfoView, MissionStartView, MissionFinishView>();
     types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
+    types.Add<FakeVolumeTextDisplay, ParameterElementView>();
+    types.Add<AbilityInfoView, HeroInfoParametersView, HeroInfoPopupView, RarityUpgradeView, HeroSmallView,
+              AllHeroesView, HeroesViewPanel, HeroItemView, ItemsViewPanel, ItemInfoPopupView>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
