@@ -20,22 +20,8 @@
 namespace Game::UI::Views {
 namespace {
 
-void SetActive(Object* object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void SetActive(const std::vector<Object*>& objects, bool on) {
+void SetAllActive(const std::vector<Object*>& objects, bool on) {
     for (Object* object : objects) SetActive(object, on);
-}
-
-void SetText(Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetSpriteOf(const Settings::SpritesRegistry& sprites, Image* image, std::string_view id) {
-    if (!image) return;
-    const std::string* sprite = sprites.GetById(id);
-    image->SetSprite(sprite ? *sprite : std::string());
 }
 
 Tween FadeImage(Image& image, float alpha, float seconds, Ease ease = DefaultEase) {
@@ -66,7 +52,7 @@ std::string HeroPortraitId(const Services::HeroDataModel& hero, const Services::
 }
 
 void AbilityInfoView::Set(HeroAbilityId type) {
-    if (_spritesRegistry) SetSpriteOf(*_spritesRegistry, _icon, EnumName(type));
+    if (_spritesRegistry) ShowSprite(*_spritesRegistry, _icon, EnumName(type));
     SetText(_title, fmt::format("{} 能力", EnumName(type)));
 }
 
@@ -151,8 +137,8 @@ void HeroInfoParametersView::UpdateView() {
     SetActive(_parameters, !locked);
     // Only an owned hero has details to open.
     if (_showHeroInfoButtonCommand) _showHeroInfoButtonCommand->GetObject().SetActive(!locked);
-    SetSpriteOf(*_spritesRegistry, _heroIcon,
-                locked ? std::string("hero_locked") : HeroPortraitId(hero, *_itemsService));
+    ShowSprite(*_spritesRegistry, _heroIcon,
+               locked ? std::string("hero_locked") : HeroPortraitId(hero, *_itemsService));
     UpdateUpgradeMark();
 }
 
@@ -192,25 +178,18 @@ void HeroInfoPopupView::Construct(Services::HeroService& heroService, const Sett
     }));
 }
 
-void HeroInfoPopupView::OnCreate() {
-    ClosingViewBase::OnCreate();
-    SetActive(_container, false);
-}
-
 void HeroInfoPopupView::OnDestroy() {
-    ClosingViewBase::OnDestroy();
+    DetailsPopupBase::OnDestroy();
     DisposeSubscriptions();
 }
 
-void HeroInfoPopupView::OnDespawned() {
-    ClosingViewBase::OnDespawned();
+void HeroInfoPopupView::OnHide() {
     DisposeSubscriptions();
     _onUpdateViewSequence.End();
-    if (std::exchange(_holderRegistered, false)) _viewService->UnregisterHolder(std::string(HolderName));
 }
 
 void HeroInfoPopupView::SetSprite(Image* image, std::string_view id) {
-    SetSpriteOf(*_spritesRegistry, image, id);
+    ShowSprite(*_spritesRegistry, image, id);
 }
 
 void HeroInfoPopupView::SetData(HeroInfoPopupViewData data) {
@@ -240,24 +219,10 @@ void HeroInfoPopupView::DisposeSubscriptions() {
 }
 
 void HeroInfoPopupView::Show(std::function<void()> onCloseCallback) {
-    SetActive(_container, true);
-    ClosingViewBase::Show(std::move(onCloseCallback));
+    DetailsPopupBase::Show(std::move(onCloseCallback));
     for (Image* light : _upgradeLightSprites) {
         if (light) light->SetAlpha(0);
     }
-    if (_infoViewHolder && !_holderRegistered)
-        _holderRegistered = _viewService->RegisterHolder(std::string(HolderName), *_infoViewHolder);
-}
-
-void HeroInfoPopupView::Hide() {
-    DisposeSubscriptions();
-    _onUpdateViewSequence.End();
-    if (std::exchange(_holderRegistered, false)) _viewService->UnregisterHolder(std::string(HolderName));
-    PlayHide([this] {
-        if (auto onClose = std::exchange(_onClose, {})) onClose();
-        SetActive(_container, false);
-        ReturnToPool();
-    });
 }
 
 void HeroInfoPopupView::UpdateView() {
@@ -292,19 +257,19 @@ void HeroInfoPopupView::UpdateView() {
                             ? fmt::format("{}", hero.NextPower)
                             : fmt::format("{}<color={}> +{}", hero.Power, GameConstants::GreenColor,
                                           hero.NextPower - hero.Power));
-        SetActive(_upgradeReady, true);
+        SetAllActive(_upgradeReady, true);
     } else {
         SetText(_currentLevel, fmt::format("等级 {}", hero.Level));
         SetText(_attack, fmt::format("{}", attack));
         SetText(_power, fmt::format("{}", hero.Power));
         SetText(_health, fmt::format("{}", current.HpBase));
-        SetActive(_upgradeReady, false);
+        SetAllActive(_upgradeReady, false);
     }
 
     const bool evolveReady =
         hero.CardsEnoughToEvolve && hero.IsAtMaxLevelForRarity && !hero.GetNextHeroConfigId().empty();
-    SetActive(_evolveReady, evolveReady);
-    SetActive(_evolveNotReady, !evolveReady);
+    SetAllActive(_evolveReady, evolveReady);
+    SetAllActive(_evolveNotReady, !evolveReady);
 
     const bool cardsShort =
         next && next->Rarity != hero.HeroRarity && hero.IsAtMaxLevelForRarity && !hero.CardsEnoughToEvolve;
@@ -372,13 +337,13 @@ void RarityUpgradeView::Show(std::function<void()> onCloseCallback) {
         PlayShow({});
         return;
     }
-    SetSpriteOf(*_spritesRegistry, _icon, _data.IconId);
+    ShowSprite(*_spritesRegistry, _icon, _data.IconId);
     SetColors(_data.From, 0, nullptr);
     if (_rarityLabelGlow) _rarityLabelGlow->SetTint(Color{1, 1, 1, 0});
     _classTitle = hero->HeroTitle();
     if (_nameLabel) _nameLabel->SetText(hero->Name());
     SetText(_classLabel, fmt::format("{} {}", EnumName(_data.From), _classTitle));
-    SetSpriteOf(*_spritesRegistry, _rarityLabelBack, std::string(EnumName(_data.From)) + "_label");
+    ShowSprite(*_spritesRegistry, _rarityLabelBack, std::string(EnumName(_data.From)) + "_label");
     if (_rarityLabelBack) _rarityLabelBack->GetObject().SetLocalScale(Vec3(1));
     if (_continue) _continue->SetAlpha(0);
     if (_goldMask) _goldMask->SetPosition({-450, 0});
@@ -391,7 +356,7 @@ void RarityUpgradeView::OnShow() {
         Object& label = _rarityLabelBack->GetObject();
         sequence.At(0, ScaleTo(label, Vec3(1.1f, 1.1f, 1), Time2, Ease::Linear));
         sequence.At(0.5f, Tween().Call([this] {
-            SetSpriteOf(*_spritesRegistry, _rarityLabelBack, std::string(EnumName(_data.To)) + "_label");
+            ShowSprite(*_spritesRegistry, _rarityLabelBack, std::string(EnumName(_data.To)) + "_label");
             SetText(_classLabel, fmt::format("{} {}", EnumName(_data.To), _classTitle));
         }));
         sequence.At(0.5f, ScaleTo(label, Vec3(1), Time2, Ease::Linear));
@@ -427,8 +392,8 @@ void HeroSmallView::Construct(const Settings::SpritesRegistry& spritesRegistry, 
 void HeroSmallView::BindData(const std::shared_ptr<Services::HeroDataModel>& model) {
     if (!model) return;
     _currentDataModel = model;
-    SetSpriteOf(*_spritesRegistry, _iconClass, model->Id() + "_gun_icon");
-    SetSpriteOf(*_spritesRegistry, _iconHero, model->Id() + "_small_hero_icon");
+    ShowSprite(*_spritesRegistry, _iconClass, model->Id() + "_gun_icon");
+    ShowSprite(*_spritesRegistry, _iconHero, model->Id() + "_small_hero_icon");
     SetText(_name, model->Name());
     if (_showHeroInfoButtonCommand) _showHeroInfoButtonCommand->Bind(model->Id());
     _selectedDispose = _heroService->Selected().Subscribe(

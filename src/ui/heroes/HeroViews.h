@@ -9,6 +9,7 @@
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/popups/DetailsPopupBase.h"
 #include "ui/popups/Popups.h"
 #include "ui/widgets/TextWidgets.h"
 #include "ui/widgets/Widgets.h"
@@ -112,37 +113,32 @@ private:
 
 /// The hero details: rarity and class, description, level and parameters with the next step's gains, the cards
 /// towards the next rarity, the upgrade or evolve price and button, and the select button. Upgrades flash its lights.
-class HeroInfoPopupView final : public ClosingViewBase, public IViewParameters<HeroInfoPopupViewData> {
+class HeroInfoPopupView final : public DetailsPopupBase, public IViewParameters<HeroInfoPopupViewData> {
 public:
     static constexpr float FadeInOutTime = 0.2f;
-    static constexpr std::string_view HolderName = "HeroInfoPopupView";
-
     void Construct(Services::HeroService& heroService, const Settings::SpritesRegistry& spritesRegistry,
                    GameMessenger& gameMessenger, Services::ItemsService& itemsService,
                    Services::ViewService& viewService);
     void SetData(HeroInfoPopupViewData data) override;
     const HeroInfoPopupViewData& Data() const override { return _data; }
     void Show(std::function<void()> onCloseCallback) override;
-    void Hide() override;
     bool IsCelebrating() const { return static_cast<bool>(_onUpdateViewSequence); }
 
-    FIELDS(HeroInfoPopupView, (ClosingViewBase), _container, _heroName, _heroIcon, _heroRarityAndClass,
-           _heroRarityAndClassBack, _heroDescription, _currentLevel, _levelsMax, _attack, _health, _power,
-           _cardBackground, _cardIcon, _cardsToUpgrade, _evolveReady, _upgradeReady, _evolveNotReady, _upgradeButton,
-           _selectButton, _selectedLabel, _evolveButtonLabel, _upgradeButtonLabel, _upgradePrice, _upgradeLightSprites,
-           _infoViewHolder);
+    FIELDS(HeroInfoPopupView, (DetailsPopupBase), _heroName, _heroIcon, _heroRarityAndClass, _heroRarityAndClassBack,
+           _heroDescription, _currentLevel, _levelsMax, _attack, _health, _power, _cardBackground, _cardIcon,
+           _cardsToUpgrade, _evolveReady, _upgradeReady, _evolveNotReady, _upgradeButton, _selectButton, _selectedLabel,
+           _evolveButtonLabel, _upgradeButtonLabel, _upgradePrice, _upgradeLightSprites);
 
 private:
-    void OnCreate() override;
+    std::string_view HolderName() const override { return "HeroInfoPopupView"; }
+    void OnHide() override;
     void OnDestroy() override;
-    void OnDespawned() override;
     void BindData();
     void UpdateView();
     void PlayUpdateAnimation();
     void DisposeSubscriptions();
     void SetSprite(Image* image, std::string_view id);
 
-    Object* _container = nullptr;
     Elements::FakeVolumeTextDisplay* _heroName = nullptr;
     Image* _heroIcon = nullptr;
     Label* _heroRarityAndClass = nullptr;
@@ -166,15 +162,12 @@ private:
     Object* _upgradeButtonLabel = nullptr;
     Elements::CurrencyPriceElement* _upgradePrice = nullptr;
     std::vector<Image*> _upgradeLightSprites;
-    Object* _infoViewHolder = nullptr;
 
     std::shared_ptr<Services::HeroDataModel> _heroModel;
     Subscription _configUpdateDispose, _selectDispose, _onUpdateViewSequence;
     Services::HeroService* _heroService = nullptr;
     const Settings::SpritesRegistry* _spritesRegistry = nullptr;
     Services::ItemsService* _itemsService = nullptr;
-    Services::ViewService* _viewService = nullptr;
-    bool _holderRegistered = false;
     HeroInfoPopupViewData _data;
 };
 

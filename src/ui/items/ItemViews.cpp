@@ -22,20 +22,6 @@
 namespace Game::UI::Views {
 namespace {
 
-void SetActive(Object* object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void SetText(Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetSpriteOf(const Settings::SpritesRegistry& sprites, Image* image, std::string_view id) {
-    if (!image) return;
-    const std::string* sprite = sprites.GetById(id);
-    image->SetSprite(sprite ? *sprite : std::string());
-}
-
 Vec2 CentreOf(const Element& element) {
     return element.ScreenRect().Center();
 }
@@ -90,7 +76,7 @@ void HeroItemView::Set(const std::shared_ptr<Services::ItemModel>& itemModel, Ob
         _templateId->GetObject().SetActive(debug);
         _templateId->SetText(_itemModel->CurrentConfig() ? _itemModel->CurrentConfig()->TemplateId : std::string());
     }
-    if (_itemModel->CurrentConfig()) SetSpriteOf(*_spritesRegistry, _icon, _itemModel->CurrentConfig()->IconId);
+    if (_itemModel->CurrentConfig()) ShowSprite(*_spritesRegistry, _icon, _itemModel->CurrentConfig()->IconId);
     Object& self = GetObject();
     Object* parent = _itemModel->IsAssigned() ? slot : itemsContainer;
     if (parent && self.Parent() != parent) self.SetParent(parent, Keep::LocalPose);
@@ -133,8 +119,8 @@ void HeroItemView::OnModelChange() {
     const auto* config = _configs->Config().GetElement<ItemConfig>(_itemModel->CurrentConfigId());
     if (config) {
         SetText(_level, fmt::format("级. {}", config->Level));
-        SetSpriteOf(*_spritesRegistry, _back, std::string(EnumName(config->Rarity)) + "_card_back");
-        SetSpriteOf(*_spritesRegistry, _icon, config->IconId);
+        ShowSprite(*_spritesRegistry, _back, std::string(EnumName(config->Rarity)) + "_card_back");
+        ShowSprite(*_spritesRegistry, _icon, config->IconId);
     }
     UpdateUpgradeMark();
 }
@@ -394,20 +380,9 @@ void ItemInfoPopupView::Construct(Services::ItemsService& itemsService,
     }));
 }
 
-void ItemInfoPopupView::OnCreate() {
-    ClosingViewBase::OnCreate();
-    SetActive(_container, false);
-}
-
 void ItemInfoPopupView::OnDestroy() {
-    ClosingViewBase::OnDestroy();
+    DetailsPopupBase::OnDestroy();
     DisposeSubscriptions();
-}
-
-void ItemInfoPopupView::OnDespawned() {
-    ClosingViewBase::OnDespawned();
-    DisposeSubscriptions();
-    UnregisterHolder();
 }
 
 void ItemInfoPopupView::SetData(ItemInfoPopupViewData data) {
@@ -419,10 +394,6 @@ void ItemInfoPopupView::DisposeSubscriptions() {
     for (Subscription* subscription : {&_configUpdateDispose, &_enoughScrapDispose, &_enoughCurrencyAndScrapDispose,
                                        &_focusHeroDispose, &_equipedToHeroDispose, &_itemRemovedDispose})
         subscription->End();
-}
-
-void ItemInfoPopupView::UnregisterHolder() {
-    if (std::exchange(_holderRegistered, false)) _viewService->UnregisterHolder(std::string(HolderName));
 }
 
 void ItemInfoPopupView::BindData() {
@@ -457,11 +428,11 @@ void ItemInfoPopupView::UpdateView() {
     if (!_itemModel || !_itemModel->CurrentConfig()) return;
     Services::ItemModel& item = *_itemModel;
     const std::string rarity(EnumName(item.CurrentConfig()->Rarity));
-    SetSpriteOf(*_spritesRegistry, _icon, item.CurrentConfig()->IconId);
-    SetSpriteOf(*_spritesRegistry, _itemRarityBackIcon, rarity + "_card_back");
+    ShowSprite(*_spritesRegistry, _icon, item.CurrentConfig()->IconId);
+    ShowSprite(*_spritesRegistry, _itemRarityBackIcon, rarity + "_card_back");
     SetText(_levelsMax, fmt::format("{} 满.", item.MaxLevel()));
     SetText(_rarityAndTemplate, fmt::format("{} {}", rarity, EnumName(item.Type())));
-    SetSpriteOf(*_spritesRegistry, _rarityAndTemplateBack, rarity + "_label");
+    ShowSprite(*_spritesRegistry, _rarityAndTemplateBack, rarity + "_label");
     if (_blink) _blink->SetTint(_spritesRegistry->GetColorById(fmt::format("Item_{}_back_{}", rarity, 2)));
     if (item.NextConfig() && _upgradePrice)
         _upgradePrice->Set(item.UpgradeCurrencyType(), item.UpgradeCurrencyAmount());
@@ -529,21 +500,8 @@ void ItemInfoPopupView::PlayUpgrade() {
 }
 
 void ItemInfoPopupView::Show(std::function<void()> onCloseCallback) {
-    SetActive(_container, true);
-    ClosingViewBase::Show(std::move(onCloseCallback));
+    DetailsPopupBase::Show(std::move(onCloseCallback));
     if (_upgradeBurst) _upgradeBurst->SetAlpha(0);
-    if (_infoViewHolder && !_holderRegistered)
-        _holderRegistered = _viewService->RegisterHolder(std::string(HolderName), *_infoViewHolder);
-}
-
-void ItemInfoPopupView::Hide() {
-    DisposeSubscriptions();
-    UnregisterHolder();
-    PlayHide([this] {
-        if (auto onClose = std::exchange(_onClose, {})) onClose();
-        SetActive(_container, false);
-        ReturnToPool();
-    });
 }
 
 }  // namespace Game::UI::Views

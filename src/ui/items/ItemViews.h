@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "records/Enums.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/popups/DetailsPopupBase.h"
 #include "ui/popups/Popups.h"
 #include "ui/widgets/TextWidgets.h"
 #include "ui/widgets/Widgets.h"
@@ -155,28 +156,25 @@ private:
 
 /// The details of one item: name, icon and rarity, level with the next one when it is affordable, its parameters
 /// with their gains, the scrap and price of the upgrade, and the buttons to carry, change and upgrade it.
-class ItemInfoPopupView final : public ClosingViewBase, public IViewParameters<ItemInfoPopupViewData> {
+class ItemInfoPopupView final : public DetailsPopupBase, public IViewParameters<ItemInfoPopupViewData> {
 public:
-    static constexpr std::string_view HolderName = "ItemInfoPopupView";
-
     void Construct(Services::ItemsService& itemsService, const Settings::SpritesRegistry& spritesRegistry,
                    Services::ViewService& viewService, Services::HeroService& heroService, GameMessenger& gameMessenger,
                    Services::Common::CurrencyService& currencyService);
     void SetData(ItemInfoPopupViewData data) override;
     const ItemInfoPopupViewData& Data() const override { return _data; }
     void Show(std::function<void()> onCloseCallback) override;
-    void Hide() override;
     const std::vector<Elements::ParameterElementView*>& ParameterRows() const { return _parameterRows; }
 
-    FIELDS(ItemInfoPopupView, (ClosingViewBase), _container, _itemName, _icon, _itemRarityBackIcon, _rarityAndTemplate,
+    FIELDS(ItemInfoPopupView, (DetailsPopupBase), _itemName, _icon, _itemRarityBackIcon, _rarityAndTemplate,
            _rarityAndTemplateBack, _blink, _description, _currentLevel, _levelsMax, _parametersElementsContainer,
            _scrapAmount, _upgradeReady, _upgradeButton, _assignButton, _changeButton, _disassembleItemButton,
-           _disassembleItemValue, _upgradePrice, _upgradeBurst, _infoViewHolder);
+           _disassembleItemValue, _upgradePrice, _upgradeBurst);
 
 private:
-    void OnCreate() override;
+    std::string_view HolderName() const override { return "ItemInfoPopupView"; }
+    void OnHide() override { DisposeSubscriptions(); }
     void OnDestroy() override;
-    void OnDespawned() override;
     void BindData();
     void UpdateView();
     void DisposeSubscriptions();
@@ -185,9 +183,7 @@ private:
     void AddParameterView(const std::string& name, const Property<int>& current, const Property<int>& next,
                           const Property<bool>& isEnough);
     void PlayUpgrade();
-    void UnregisterHolder();
 
-    Object* _container = nullptr;
     Elements::FakeVolumeTextDisplay* _itemName = nullptr;
     Image* _icon = nullptr;
     Image* _itemRarityBackIcon = nullptr;
@@ -207,7 +203,6 @@ private:
     Label* _disassembleItemValue = nullptr;
     Elements::CurrencyPriceElement* _upgradePrice = nullptr;
     Image* _upgradeBurst = nullptr;
-    Object* _infoViewHolder = nullptr;
 
     std::shared_ptr<Services::ItemModel> _itemModel;
     std::vector<Elements::ParameterElementView*> _parameterRows;
@@ -215,10 +210,8 @@ private:
         _equipedToHeroDispose, _itemRemovedDispose, _onUpdateViewSequence;
     Services::ItemsService* _itemService = nullptr;
     const Settings::SpritesRegistry* _spritesRegistry = nullptr;
-    Services::ViewService* _viewService = nullptr;
     Services::HeroService* _heroService = nullptr;
     Services::Common::CurrencyService* _currencyService = nullptr;
-    bool _holderRegistered = false;
     ItemInfoPopupViewData _data;
 };
 

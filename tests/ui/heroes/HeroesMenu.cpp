@@ -10,6 +10,7 @@
 #include "meta/player/ItemsService.h"
 #include "meta/player/MissionService.h"
 #include "platform/canvas/CanvasSystem.h"
+#include "platform/canvas/Label.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
@@ -26,6 +27,14 @@ Platform::WorldSettings Settings(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+std::string TextOf(Platform::Object& root, std::string_view path) {
+    return root.FindNamed(path)->Get<Label>().Text();
+}
+
+bool IsActive(Platform::Object& root, std::string_view path) {
+    return root.FindNamed(path)->IsActive();
+}
 
 HeroesMenu::HeroesMenu(const std::filesystem::path& folder) : World(Settings(folder)) {
     Installers::ComposeProject(World, {});

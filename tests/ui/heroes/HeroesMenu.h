@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "records/Enums.h"
@@ -13,6 +14,10 @@ class HeroItemView;
 }  // namespace Game::UI::Views
 
 namespace Game::Testing {
+
+/// The text of the label at that path below the root.
+std::string TextOf(Platform::Object& root, std::string_view path);
+bool IsActive(Platform::Object& root, std::string_view path);
 
 /// The game as the program starts it, past the tutorial, on the heroes tab of the menu, played by taps on the
 /// centres of what the player sees. A data folder, when given, outlives it for restarts.

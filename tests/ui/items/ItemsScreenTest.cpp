@@ -24,14 +24,8 @@ namespace {
 
 using Services::Common::CurrencyService;
 using Testing::HeroesMenu;
-
-std::string TextOf(Object& root, std::string_view path) {
-    return root.FindNamed(path)->Get<Label>().Text();
-}
-
-bool IsActive(Object& root, std::string_view path) {
-    return root.FindNamed(path)->IsActive();
-}
+using Testing::IsActive;
+using Testing::TextOf;
 
 /// Opens the card's details with a tap.
 Object& OpenDetails(HeroesMenu& menu, std::string_view itemId) {
