@@ -139,6 +139,9 @@ const Stop plenty("heroes_plenty", [](Studio& studio) {
     for (const auto& hero : menu.Get<HeroService>().HeroesList()) hero->AddCards(999);
     menu.World.RunSeconds(0.3f);
     studio.Shoot("heroes_plenty");
+    menu.Tap("Interface/Screens/HeroHolder/HeroScreen/button_next_hero");
+    menu.World.RunSeconds(0.5f);
+    studio.Shoot("heroes_select");
     menu.Tap("Interface/Screens/HeroHolder/HeroScreen/All");
     menu.World.RunSeconds(0.6f);
     studio.Shoot("heroes_plenty_all");

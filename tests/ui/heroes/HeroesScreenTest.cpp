@@ -6,6 +6,7 @@
 #include "meta/player/HeroDataModel.h"
 #include "meta/player/HeroService.h"
 #include "platform/canvas/Label.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/HeroRecords.h"
 #include "support/platform/TemporaryFolder.h"
@@ -136,6 +137,31 @@ TEST(HeroesScreen, AHeroClimbsAcrossARarityIsSelectedAndStaysSoAfterARestart) {
     EXPECT_EQ(restarted.Panel().ShownId(), "Bulwark") << "the selected hero is shown first";
     EXPECT_EQ(restarted.Get<HeroService>().GetHeroById("Bulwark")->CurrentHeroConfig->Id, "Bulwark_Rare_1");
     EXPECT_EQ(TextOf(restarted.Panel().Card()->GetObject(), "Card/Stats/Health/Value"), "615");
+}
+
+TEST(HeroesScreen, AQuickSecondTapOnEvolveLandsOnTheCelebrationAndPaysNothingMore) {
+    HeroesMenu menu;
+    const auto ranger = menu.Get<HeroService>().GetHeroById("Ranger");
+    ranger->SetHeroConfigById("Ranger_Common_3");
+    ranger->AddCards(4);
+    menu.Get<CurrencyService>().AddCurrency(CurrencyType::Gold, 5000);
+    const int gold = menu.Held(CurrencyType::Gold);
+    menu.Tap(*menu.Panel().Card()->GetObject().FindNamed("Card/Info"));
+    menu.World.RunSeconds(0.4f);
+    Object& upgrade = *menu.Shown<HeroInfoPopupView>()->GetObject().FindNamed("Panel/Upgrade");
+    const Vec2 at = upgrade.Get<Element>().ScreenRect().Center();
+    for (int tap = 0; tap < 2; ++tap) {
+        menu.World.Get<Input>().Press(Input::Mouse, at);
+        menu.World.RunFrames(1);
+        menu.World.Get<Input>().Release(Input::Mouse, at);
+        menu.World.RunFrames(1);
+    }
+    EXPECT_EQ(menu.Held(CurrencyType::Gold), gold - 350);
+    EXPECT_EQ(ranger->CurrentHeroConfig->Id, "Ranger_Rare_1");
+    menu.World.RunSeconds(0.5f);
+    EXPECT_EQ(menu.Shown<RarityUpgradeView>(), nullptr) << "the second tap closed it";
+    ASSERT_NE(menu.Shown<HeroInfoPopupView>(), nullptr);
+    EXPECT_EQ(TextOf(menu.Shown<HeroInfoPopupView>()->GetObject(), "Panel/Rarity/Text"), "Rare Frontier scout");
 }
 
 TEST(HeroesScreen, AnEvolveWithoutTheCardsIsRefusedInsideTheDetails) {

@@ -183,6 +183,20 @@ TEST(ItemsScreen, AWeaponEquippedInTheMenuFiresInTheNextBattle) {
     world.SpawnWalker({4, 0, 0});
     world.RunSeconds(2);
     EXPECT_GT(shots, 0);
+    counting.End();
+
+    // Back in the menu the inventory is built again, from cards the battle's scene gave back.
+    world.Project<SceneLoadService>().LoadScene("Menu");
+    ASSERT_TRUE(world.RunUntil([&] { return world.Project<GameStateService>().IsMenuLoaded(); }));
+    world.RunSeconds(1.5f);
+    world.Tap("Interface/BottomBar/Hero");
+    world.RunSeconds(0.6f);
+    auto* items = world.Find<::Game::UI::Views::ItemsViewPanel>();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->Views().size(), world.Project<ItemsService>().ItemsList().size());
+    ASSERT_NE(items->ViewOf(item->Id()), nullptr);
+    EXPECT_EQ(items->ViewOf(item->Id())->GetObject().Parent()->Name(), "Holder");
+    EXPECT_TRUE(items->ViewOf(item->Id())->GetObject().IsActive());
 }
 
 }  // namespace
