@@ -90,10 +90,13 @@ TEST(HeroesScreen, AHeroClimbsAcrossARarityIsSelectedAndStaysSoAfterARestart) {
         EXPECT_EQ(TextOf(panel, "Panel/Stats/Health/Value"), "440<color=#7FFF57> +45");
         EXPECT_EQ(TextOf(panel, "Panel/Upgrade/Price/Amount"), "×100");
 
-        // Two steps within the rarity, then the evolve across it, each paid once.
-        for (int step = 0; step < 2; ++step) {
+        // Two steps within the rarity, each celebrated with the lights, then the evolve across it, each paid once.
+        for (const char* level : {"等级 2<color=#7FFF57>>3", "等级 3"}) {
             menu.Tap(*panel.FindNamed("Panel/Upgrade"));
+            EXPECT_TRUE(popup->IsCelebrating());
+            EXPECT_EQ(TextOf(panel, "Panel/Stats/Level"), level) << "no preview at the top of a rarity";
             menu.World.RunSeconds(0.5f);
+            EXPECT_FALSE(popup->IsCelebrating());
         }
         EXPECT_EQ(bulwark->CurrentHeroConfig->Id, "Bulwark_Common_3");
         EXPECT_TRUE(IsActive(panel, "Panel/Upgrade/Evolve"));

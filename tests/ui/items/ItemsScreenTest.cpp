@@ -57,7 +57,9 @@ TEST(ItemsScreen, AWeaponIsCarriedUpgradedAndSwappedBackByTapsAndAllOfItSurvives
             << "the ranger cannot carry a shotgun";
         EXPECT_TRUE(IsActive(menu.CardOf(spiral).GetObject(), "Content/New"));
 
-        // The details mark the item seen; equipping it swaps the two cards with a glide.
+        // The details mark the item seen; equipping it swaps the two cards with a glide, the old weapon taking the
+        // new one's place in the list.
+        const size_t place = menu.CardOf(spiral).GetObject().SiblingIndex();
         Object& details = OpenDetails(menu, spiral);
         EXPECT_FALSE(IsActive(menu.CardOf(spiral).GetObject(), "Content/New"));
         EXPECT_EQ(TextOf(details, "Panel/Scrap/Amount"), "15/10");
@@ -70,6 +72,7 @@ TEST(ItemsScreen, AWeaponIsCarriedUpgradedAndSwappedBackByTapsAndAllOfItSurvives
         EXPECT_TRUE(menu.Items().IsSwitching());
         EXPECT_EQ(menu.CardOf(spiral).GetObject().Parent(), slot);
         EXPECT_EQ(menu.CardOf(rifle).GetObject().Parent(), list);
+        EXPECT_EQ(menu.CardOf(rifle).GetObject().SiblingIndex(), place);
         EXPECT_TRUE(IsActive(details, "Panel/Change"));
         EXPECT_FALSE(IsActive(details, "Panel/Assign"));
 
@@ -78,6 +81,7 @@ TEST(ItemsScreen, AWeaponIsCarriedUpgradedAndSwappedBackByTapsAndAllOfItSurvives
         menu.Tap(*details.FindNamed("Panel/Upgrade"));
         EXPECT_EQ(menu.Get<ItemsService>().GetItemById(spiral)->Level.Value(), 2);
         EXPECT_EQ(menu.Held(CurrencyType::Scrap), 5) << "the second tap lacks the scrap for level 3";
+        EXPECT_EQ(TextOf(details, "Panel/Scrap/Amount"), "<color=#D01313>5</color>/20");
         EXPECT_EQ(TextOf(menu.CardOf(spiral).GetObject(), "Content/Level/Text"), "级. 2");
         EXPECT_EQ(ranger->CurrentWeaponConfig->Id, "SpiralGun_Common_2");
         menu.World.RunSeconds(0.6f);
