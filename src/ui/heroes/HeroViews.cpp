@@ -493,9 +493,16 @@ void HeroesViewPanel::ShowHero(int index) {
     _currentShownIndex = index;
     _currentShownId = hero->Id();
     if (_parametersView && _parametersView->IsSpawned()) _parametersView->Hide();
-    HeroInfoParametersViewData data;
-    data.HeroDataModel = hero;
-    _parametersView = _viewService->ShowViewUnder<HeroInfoParametersView>(std::move(data), _parametersViewParent);
+    // The card is part of the screen, not a popup: it is not announced as the last view shown, which the
+    // tutorial waits on.
+    _parametersView = _viewService->GetPooledView<HeroInfoParametersView>();
+    if (_parametersView) {
+        HeroInfoParametersViewData data;
+        data.HeroDataModel = hero;
+        _parametersView->SetParent(_parametersViewParent);
+        _parametersView->SetData(std::move(data));
+        _parametersView->Show({});
+    }
     OnShown(*hero);
 }
 

@@ -48,6 +48,8 @@ TEST(HeroesScreen, PagesThroughTheRosterWithArrowsThatStopAtBothEndsAndOneCardSh
     EXPECT_TRUE(menu.Screen("Prev").IsActive());
     menu.World.RunSeconds(0.5f);
     EXPECT_EQ(SpawnedCards(menu), 1);
+    EXPECT_NE(menu.Get<ViewService>().LastViewShown().Value(), "HeroInfoParametersView")
+        << "the card is part of the screen; the tutorial waits on the last popup shown";
 
     // A hero not owned stands dark and locked, without level, parameters, details or select button.
     Object& locked = menu.Panel().Card()->GetObject();
