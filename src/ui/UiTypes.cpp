@@ -5,11 +5,16 @@
 #include "ui/battle/BattlePopups.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/heroes/HeroViews.h"
+#include "ui/items/ItemViews.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
+#include "ui/tutorial/TutorialHints.h"
+#include "ui/tutorial/TutorialOverlay.h"
+#include "ui/widgets/TextWidgets.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {
@@ -27,7 +32,14 @@ void AddUiTypes(TypeTable& types) {
     types.Add<MissionInfoView, MissionStartView, MissionFinishView>();
     types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
+    types.Add<FakeVolumeTextDisplay, ParameterElementView>();
+    types.Add<AbilityInfoView, HeroInfoParametersView, HeroInfoPopupView, RarityUpgradeView, HeroSmallView,
+              AllHeroesView, HeroesViewPanel, HeroItemView, ItemsViewPanel, ItemInfoPopupView>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
+    types.Add<TutorialView, TutorialUiElementMover, TutorialTransformBouncer, TutorialPassedEnabler>();
+    types.Add<TutorialUiRectArrowView, TutorialFingerArrowView, TutorialJoystickAnimatedHintView,
+              TutorialArrowDirectionHintView, TutorialTextHintView, TutorialTalkingHeadView, TutorialCircleView,
+              TutorialTapToContinueView, TutorialBigSpeechView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");

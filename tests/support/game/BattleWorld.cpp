@@ -62,6 +62,12 @@ IPlayerHero* BattleWorld::WaitForHero(float seconds) {
     return Units().PlayerHero().Value().Get();
 }
 
+Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId, Vec3 place) {
+    return SpawnShipped(
+        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId),
+        place);
+}
+
 Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const Config::SpawnEnemyConfig& record, Vec3 place) {
     auto& pool = Battle().Get<Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
     Enemies::EnemyPoolWorker* worker = nullptr;
@@ -74,16 +80,8 @@ Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const Config::SpawnEnemyConf
     spawn.SpawnRequestId = "Request_1";
     spawn.WaveSpawnInfoId = "Wave_1";
     spawn.TriggerSpawnedId = "Trigger_1";
-    if (!worker->Initialize(spawn, place, Quat(1, 0, 0, 0))) {
-        throw std::logic_error("the configuration has no common settings for " + record.Id);
-    }
+    if (!worker->Initialize(spawn, place, Quat(1, 0, 0, 0))) throw std::logic_error(record.Id + " was not set up");
     return *worker;
-}
-
-Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId, Vec3 place) {
-    return SpawnShipped(
-        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId),
-        place);
 }
 
 }  // namespace Testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/Label.h"
+#include "platform/reactive/Property.h"
+#include "platform/tween/Tween.h"
+#include "ui/views/PooledViewBase.h"
+
+namespace Game::Settings {
+class SpritesRegistry;
+}
+
+namespace Game::UI::Elements {
+
+/// A title drawn as a main text over its shadow copies, for a raised look.
+class FakeVolumeTextDisplay final : public Component {
+public:
+    /// An empty value shows the fallback text.
+    void SetText(const std::string& value);
+    void SetColor(const Color& color);
+    const std::string& Text() const;
+
+    FIELDS(FakeVolumeTextDisplay, (Component), _text, _textMain, _textGrey, _textUpperShadow, _textBottomShadow);
+
+private:
+    std::string _text;
+    Label* _textMain = nullptr;
+    Label* _textGrey = nullptr;
+    Label* _textUpperShadow = nullptr;
+    Label* _textBottomShadow = nullptr;
+};
+
+/// One weapon parameter of the item details: its icon, name and value, with the next level's gain in green and a
+/// mark while that upgrade is affordable.
+class ParameterElementView final : public Views::UiPooledViewBase {
+public:
+    void Construct(const Settings::SpritesRegistry& spritesRegistry) { _spritesRegistry = &spritesRegistry; }
+    void Bind(const std::string& paramName, const Property<int>& paramValue, const Property<int>& paramNextValue,
+              const Property<bool>& isEnough);
+    /// The glow flashes up and away, each way in that time.
+    Tween UpgradeSequence(float fadeInOutTime);
+
+    FIELDS(ParameterElementView, (Views::UiPooledViewBase), _parameterIcon, _upgradeReadyImage, _parameterLabel,
+           _parameterValue, _parameterGlow);
+
+private:
+    void OnDespawned() override;
+    void UpdateValueText();
+
+    Image* _parameterIcon = nullptr;
+    Object* _upgradeReadyImage = nullptr;
+    Label* _parameterLabel = nullptr;
+    Label* _parameterValue = nullptr;
+    Image* _parameterGlow = nullptr;
+    const Settings::SpritesRegistry* _spritesRegistry = nullptr;
+    const Property<int>* _value = nullptr;
+    const Property<int>* _next = nullptr;
+    Subscriptions _disposable;
+};
+
+}  // namespace Game::UI::Elements
