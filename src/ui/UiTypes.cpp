@@ -5,11 +5,14 @@
 #include "ui/battle/BattlePopups.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/chests/ChestViews.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
+#include "ui/shop/ShopViews.h"
+#include "ui/widgets/Counters.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {
@@ -29,6 +32,9 @@ void AddUiTypes(TypeTable& types) {
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
+    types.Add<FakeVolumeTextDisplay, TimerView, PriceDisplay>();
+    types.Add<ShopItemView, ShopItemsGroup, MiniShopPopupView, ChestShopView, ShopScreen, BigRewardView,
+              ChestOpenView>();
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");
     types.AddAs<CurrencyReviveRequestButtonCommand>("CurrencyReviveRequestButtonCommand");
