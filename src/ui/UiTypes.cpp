@@ -1,11 +1,13 @@
 #include "ui/UiTypes.h"
 
+#include "frame/debug/DebugTools.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/battle/Abilities.h"
 #include "ui/battle/BattlePopups.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
 #include "ui/chests/ChestViews.h"
+#include "ui/debug/DebugPanel.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/popups/Popups.h"
@@ -35,6 +37,13 @@ void AddUiTypes(TypeTable& types) {
     types.Add<FakeVolumeTextDisplay, TimerView, PriceDisplay>();
     types.Add<ShopItemView, ShopItemsGroup, MiniShopPopupView, ChestShopView, ShopScreen, BigRewardView,
               ChestOpenView>();
+    types.Add<DebugAddCurrencyRequestButtonCommand, DebugAddHeroCardsRequestButtonCommand, EndMissionDebugButtonCommand,
+              DebugAddHeroCard, DebugAddItem, DebugSelectConfig, DebugShowAdsButtonCommand, DebugPanel,
+              DebugToggleControllersBinder, FpsMeter, EnemyKilledDisplay, ControlSelectForm, DebugColorizer,
+              DisableChecker>();
+    types.AddAs<DebugOpenAllMissionsButtonCommand>("DebugOpenAllMissionsButtonCommand");
+    types.AddAs<DebugOpenCloseConsoleButtonCommand>("DebugOpenCloseConsoleButtonCommand");
+    types.AddAs<ResetGameEventCommand>("ResetGameEventCommand");
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");
     types.AddAs<CurrencyReviveRequestButtonCommand>("CurrencyReviveRequestButtonCommand");

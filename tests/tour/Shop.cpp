@@ -138,5 +138,19 @@ const Stop legendary("chest_legendary", [](Studio& studio) {
                 {RewardType::Currency, "Energy", 300}});
 });
 
+const Stop debug("debug_panel", [](Studio& studio) {
+    Testing::TestWorld& world = studio.NewWorld();
+    world.GetAssets().Provide("settings/DebugSettings.json", R"({"EnableDebugPanel": true})");
+    Installers::ComposeProject(world, {});
+    world.RunUntil([&] { return world.ProjectScope().Get<GameStateService>().OnGameLoaded().Value(); });
+    world.ProjectScope().Get<SceneLoadService>().LoadScene("Menu");
+    world.RunUntil([&] { return world.ProjectScope().Get<GameStateService>().OnMenuLoaded().Value(); });
+    world.RunSeconds(1);
+    studio.Shoot("debug_closed");
+    world.SceneRoot().FindNamed("Debug/Open")->Get<Button>().Click();
+    world.RunSeconds(0.5f);
+    studio.Shoot("debug_panel");
+});
+
 }  // namespace
 }  // namespace Tour

@@ -7,6 +7,7 @@
 #include "frame/state/GameStateService.h"
 #include "frame/state/TutorialProgress.h"
 #include "frame/time/TimeService.h"
+#include "frame/tools/Tools.h"
 #include "frame/views/ViewService.h"
 #include "meta/ads/AdsService.h"
 #include "meta/config/DebugSettings.h"
@@ -39,7 +40,8 @@ int PackLevel(const ShopItemSettings& settings) {
 
 void ShopItemView::Construct(const Settings::SpritesRegistry& spritesRegistry, Ads::AdsService& adsService,
                              const Services::GameConfigService& configs, Services::TimeService& timeService,
-                             Services::Common::CurrencyService& currencyService) {
+                             Services::Common::CurrencyService& currencyService, Services::ViewService& viewService) {
+    _viewService = &viewService;
     _spritesRegistry = &spritesRegistry;
     _adsService = &adsService;
     _configs = &configs;
@@ -64,7 +66,23 @@ void ShopItemView::OnTap() {
     const double now = Clock().RealTime();
     if (now - _lastTap < TapCooldown) return;
     _lastTap = now;
+    const bool videoReady = _adsTimerIsReady && _adsCanBeShown;
+    if (_hasPrice && !videoReady && _currencyService->GetCurrency(_purchaseCurrency) < _purchasePrice) {
+        Toast(fmt::format(fmt::runtime(NotEnoughText), EnumName(_purchaseCurrency)));
+        return;
+    }
+    if (_hasAds && !_hasPrice && !_adsTimerIsReady && _timeLeft) {
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(_timeLeft->Value());
+        Toast(fmt::format(fmt::runtime(WaitText), Game::Extensions::ToShortFormat(left, "d:h:m:s")));
+        return;
+    }
     if (_purchaseRequestButtonCommand) _purchaseRequestButtonCommand->Activate();
+}
+
+void ShopItemView::Toast(std::string text) {
+    TextMessageViewData data;
+    data.Text = std::move(text);
+    _viewService->ShowView<TextMessageView>(std::move(data), {}, GameConstants::PopupViewHolder);
 }
 
 bool ShopItemView::IsCountablePurchase(const ShopItemSettings& settings) {
@@ -89,6 +107,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
     _adsTimerIsReady = false;
     const auto seconds = static_cast<std::int64_t>(settings.AdsCounterHours * 60.0f * 60.0f);
     _hasAds = seconds > 0;
+    _timeLeft = nullptr;
     if (_timer) _timer->GetObject().SetActive(false);
     _id = settings.Id;
     if (!_hasAds) {
@@ -96,6 +115,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
     } else {
         const auto& timeLeft = _timeService->GetOrCreateTimerObservable(
             settings.Id, std::chrono::duration_cast<Services::TimeSpan>(std::chrono::seconds(seconds)), true);
+        _timeLeft = &timeLeft;
         if (_timer) _timer->Init(timeLeft, std::string(TimerPrefix));
         _adsTimerReadySubscription = timeLeft.Subscribe([this](Services::TimeSpan left) {
             _adsTimerIsReady = left <= Services::TimeSpan::zero();
@@ -184,11 +204,9 @@ void ShopCells::Build(Services::ViewService& views, const GameConfig& config, co
     ReturnAll();
     for (size_t index = 0; index < ids.size(); ++index) {
         const std::string id = substitute ? substitute(index, ids[index]) : ids[index];
+        // An offer that the configuration lacks gets no cell; the look-up has said so.
         const ShopItemSettings* settings = config.GetElement<ShopItemSettings>(id);
-        if (!settings) {
-            Log::Warning("Shop: no offer {}; its cell is left out", id);
-            continue;
-        }
+        if (!settings) continue;
         ShopItemView* cell = views.GetPooledView<ShopItemView>();
         if (!cell) return;
         cell->SetParent(parent);
@@ -228,9 +246,10 @@ void ShopItemsGroup::SpawnItems() {
     if (_titleText) _titleText->SetText(page->Title);
     if (page->ShopItemIds.empty()) return;
     const bool ignoreTutors = _debugSettings && _debugSettings->IgnoreTutors;
+    const auto& offers = config.ShopItemSettings;
+    const bool hasTutorialChest = std::ranges::find(offers, TutorialChest, &ShopItemSettings::Id) != offers.end();
     const bool leadWithTutorialChest = !ignoreTutors && _groupName == ChestsGroup &&
-                                       !_tutorialService->IsTutorialPassed(OpenChestTutorial) &&
-                                       config.GetElement<ShopItemSettings>(TutorialChest);
+                                       !_tutorialService->IsTutorialPassed(OpenChestTutorial) && hasTutorialChest;
     _cells.Build(*_viewService, config, page->ShopItemIds, _container,
                  [leadWithTutorialChest](size_t index, const std::string& id) {
                      return index == 0 && leadWithTutorialChest ? std::string(TutorialChest) : id;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/messages/Messengers.h"
+#include "frame/time/TimeService.h"
 #include "meta/rules/RuleViews.h"
 #include "platform/canvas/Controls.h"
 #include "platform/canvas/Graphic.h"
@@ -29,7 +30,6 @@ class EnergyService;
 class GameConfigService;
 class GameStateService;
 class ITutorialService;
-class TimeService;
 class ViewService;
 }  // namespace Game::Services
 
@@ -46,15 +46,18 @@ struct DebugSettings;
 namespace Game::UI::Views {
 
 /// One offer of the shop: its art and amount, and the price or video it is bought with. The whole cell buys; a tap
-/// that follows another within `TapCooldown` of real time is taken for the same one.
+/// that follows another within `TapCooldown` of real time is taken for the same one. A tap that cannot buy says
+/// why in a toast: too little of the currency, or a free offer still waiting for its next video.
 class ShopItemView final : public UiPooledViewBase {
 public:
     static constexpr float TapCooldown = 0.6f;
     static constexpr std::string_view TimerPrefix = "倒计时: ";
+    static constexpr std::string_view NotEnoughText = "Not enough {}";
+    static constexpr std::string_view WaitText = "Free again in {}";
 
     void Construct(const Settings::SpritesRegistry& spritesRegistry, Ads::AdsService& adsService,
                    const Services::GameConfigService& configs, Services::TimeService& timeService,
-                   Services::Common::CurrencyService& currencyService);
+                   Services::Common::CurrencyService& currencyService, Services::ViewService& viewService);
     void Init(const ShopItemSettings& settings);
     const std::string& Id() const { return _id; }
     int CanBuyCount() const { return _canBuyItemsCount; }
@@ -72,6 +75,7 @@ private:
     void UpdateCanByCount();
     void UpdateState();
     void SetSprite(Image* image, std::string_view id);
+    void Toast(std::string text);
 
     Image* _itemIcon = nullptr;
     Image* _itemIconBackLight = nullptr;
@@ -102,6 +106,8 @@ private:
     const Services::GameConfigService* _configs = nullptr;
     Services::TimeService* _timeService = nullptr;
     Services::Common::CurrencyService* _currencyService = nullptr;
+    Services::ViewService* _viewService = nullptr;
+    const Property<Services::TimeSpan>* _timeLeft = nullptr;
 };
 
 /// Shop cells from the pool, built in order under a parent; an id without an offer gets none.
