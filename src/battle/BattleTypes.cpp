@@ -5,6 +5,7 @@
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
+#include "battle/traps/SpitSwamp.h"
 #include "battle/traps/Traps.h"
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
@@ -25,6 +26,7 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::ZoneGateController>();
     types.Add<ViewComponents::VfxLogic::AirStrikeCannonVfx>();
     LevelObjects::AddTrapTypes(types);
+    types.Add<LevelObjects::SpitSwamp, ::Game::Weapons::SpiderBombWeaponAddition>();
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
     AddPickupTypes(types);

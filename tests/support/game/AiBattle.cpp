@@ -1,8 +1,6 @@
 #include "support/game/AiBattle.h"
 
-#include "enemies/EnemyPool.h"
 #include "enemies/EnemyVisualData.h"
-#include "meta/config/GameConfigService.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Object.h"

@@ -15,10 +15,6 @@ namespace Game::BattleUnit {
 class UnitAnimator;
 }
 
-namespace Game::Enemies {
-class EnemyPoolWorker;
-}
-
 namespace Testing {
 
 /// An enemy as the AI sees it: it stands where its mover has taken it and lives by its own health.

@@ -4,6 +4,7 @@
 #include "meta/config/GameConfigService.h"
 #include "platform/canvas/Element.h"
 #include "platform/input/Input.h"
+#include "support/game/Taps.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Testing {
@@ -48,13 +49,7 @@ void BattleWorld::Tap(std::string_view path) {
 }
 
 void BattleWorld::Tap(Object& target) {
-    if (!target.Find<Element>()) throw std::logic_error(fmt::format("\"{}\" has no rectangle to tap", target.Name()));
-    const Vec2 at = target.Get<Element>().ScreenRect().Center();
-    Input& input = Get<Input>();
-    input.Press(Input::Mouse, at);
-    RunFrames(1);
-    input.Release(Input::Mouse, at);
-    RunFrames(1);
+    TapOn(*this, target);
 }
 
 IPlayerHero* BattleWorld::WaitForHero(float seconds) {
@@ -63,8 +58,12 @@ IPlayerHero* BattleWorld::WaitForHero(float seconds) {
 }
 
 Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId, Vec3 place) {
-    const auto& record =
-        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId);
+    return SpawnShipped(
+        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId),
+        place);
+}
+
+Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const Config::SpawnEnemyConfig& record, Vec3 place) {
     auto& pool = Battle().Get<Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
     Enemies::EnemyPoolWorker* worker = nullptr;
     pool.GetObjectAsync([&](Enemies::EnemyPoolWorker* taken) { worker = taken; });
@@ -76,7 +75,7 @@ Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId,
     spawn.SpawnRequestId = "Request_1";
     spawn.WaveSpawnInfoId = "Wave_1";
     spawn.TriggerSpawnedId = "Trigger_1";
-    worker->Initialize(spawn, place, Quat(1, 0, 0, 0));
+    if (!worker->Initialize(spawn, place, Quat(1, 0, 0, 0))) throw std::logic_error(record.Id + " was not set up");
     return *worker;
 }
 

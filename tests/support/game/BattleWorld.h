@@ -4,6 +4,9 @@
 #include "support/game/HeroStage.h"
 #include "units/registry/BattleUnits.h"
 
+namespace Game::Config {
+struct SpawnEnemyConfig;
+}
 namespace Game::Enemies {
 class EnemyPoolWorker;
 }
@@ -30,10 +33,11 @@ public:
     /// A finger down on the centre of the named object's rectangle, and up again a frame later.
     void Tap(std::string_view path);
     void Tap(Platform::Object& target);
-    /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
-    Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
     /// Runs until the spawner has brought the hero in; none when it did not come.
     Game::IPlayerHero* WaitForHero(float seconds = 2);
+    /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
+    Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
+    Game::Enemies::EnemyPoolWorker& SpawnShipped(const Game::Config::SpawnEnemyConfig& record, Platform::Vec3 place);
 };
 
 }  // namespace Testing
