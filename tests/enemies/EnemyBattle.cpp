@@ -31,9 +31,10 @@ const Config::GameConfig& EnemyBattle::Configuration() {
     return Project<Services::GameConfigService>().Config();
 }
 
-EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3 place) {
+EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3 place, bool ownDecisions) {
     EnemyPoolWorker& worker = world.SpawnShipped(record, place);
-    // These tests move and strike with the enemy themselves, so its own decisions stay out of it.
+    if (ownDecisions) return worker;
+    // Unless asked, these tests move and strike with the enemy themselves, so its own decisions stay out of it.
     if (Object* decisions = worker.GetObject().FindNamed("Decisions")) decisions->SetActive(false);
     return worker;
 }

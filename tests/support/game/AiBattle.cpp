@@ -1,8 +1,6 @@
 #include "support/game/AiBattle.h"
 
-#include "enemies/EnemyPool.h"
 #include "enemies/EnemyVisualData.h"
-#include "meta/config/GameConfigService.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Object.h"
@@ -97,8 +95,9 @@ void AiTestEnemyInstaller::InstallBindings(Scope& scope) {
     scope.Add<AiTestEnemy>();
 }
 
-AiBattle::AiBattle(std::string_view scenery) {
+AiBattle::AiBattle(std::string_view scenery, const std::function<void(AiBattle&)>& prepare) {
     Types().Add<AiTestEnemyInstaller>();
+    if (prepare) prepare(*this);
     LoadSceneJson(std::string(R"({
         "components": {
           "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
