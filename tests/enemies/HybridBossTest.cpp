@@ -116,6 +116,10 @@ TEST_F(HybridBossFights,
             *object, [&] { return journal.Roars == 1; }, 4))
             << State(*object);
         EXPECT_EQ(Phase(*object), 1);
+        const auto& breath = object->FindNamed("Breath")->Get<ParticleSystem>();
+        EXPECT_TRUE(Watch(
+            *object, [&] { return breath.IsPlaying(); }, 1))
+            << "its breath is seen";
 
         // A volley from its cannon, then, while the drum reloads, bashes up close.
         ASSERT_TRUE(Watch(
