@@ -24,6 +24,7 @@
 #include "meta/config/GameConfigService.h"
 #include "meta/player/HeroService.h"
 #include "units/registry/BattleUnits.h"
+#include "weapons/views/EarthQuakeWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 
 namespace Game::Installers {
@@ -98,8 +99,8 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
     scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
-    Object& weaponFx = PoolParent("WeaponFx");
-    scope.Keep<Battle::LevelObjects::SpitSwampPools>(world, &weaponFx);
+    scope.Keep<::Game::Weapons::WormBoss::RupturePools>(world, &PoolParent("Ruptures"));
+    scope.Keep<Battle::LevelObjects::SpitSwampPools>(world, &PoolParent("WeaponFx"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {

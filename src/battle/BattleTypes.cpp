@@ -1,6 +1,7 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/abilities/AirStrike.h"
+#include "battle/abilities/Shadow.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
@@ -29,6 +30,7 @@ void AddBattleTypes(TypeTable& types) {
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
     AddPickupTypes(types);
+    HeroAbilities::Shadow::AddShadowTypes(types);
 }
 
 }  // namespace Game::Battle
