@@ -25,6 +25,7 @@
 #include "meta/player/HeroService.h"
 #include "units/registry/BattleUnits.h"
 #include "weapons/views/EarthQuakeWeaponView.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 
 namespace Game::Installers {
@@ -98,6 +99,7 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
+    scope.Keep<::Game::Weapons::Juggernaut::TrailPools>(world, &PoolParent("Trails"));
     scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
     scope.Keep<::Game::Weapons::WormBoss::RupturePools>(world, &PoolParent("Ruptures"));
     scope.Keep<Battle::LevelObjects::SpitSwampPools>(world, &PoolParent("WeaponFx"));

@@ -7,8 +7,10 @@
 #include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/EarthQuakeWeaponView.h"
 #include "weapons/views/FlameWeaponView.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/LogWeaponView.h"
 #include "weapons/views/MeleeWeaponView.h"
+#include "weapons/views/RamWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
 
@@ -21,6 +23,7 @@ void AddWeaponTypes(TypeTable& types) {
               SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
     types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector, FlameWeaponView>();
     types.Add<EarthQuakeWeaponView, PeriodicDamageArea>();
+    types.Add<Ram::RamWeaponView, Juggernaut::JuggernautWeaponView, Juggernaut::DamagingTrail>();
 }
 
 }  // namespace Game

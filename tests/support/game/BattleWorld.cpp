@@ -4,6 +4,7 @@
 #include "meta/config/GameConfigService.h"
 #include "platform/canvas/Element.h"
 #include "platform/input/Input.h"
+#include "support/game/Taps.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Testing {
@@ -48,13 +49,7 @@ void BattleWorld::Tap(std::string_view path) {
 }
 
 void BattleWorld::Tap(Object& target) {
-    if (!target.Find<Element>()) throw std::logic_error(fmt::format("\"{}\" has no rectangle to tap", target.Name()));
-    const Vec2 at = target.Get<Element>().ScreenRect().Center();
-    Input& input = Get<Input>();
-    input.Press(Input::Mouse, at);
-    RunFrames(1);
-    input.Release(Input::Mouse, at);
-    RunFrames(1);
+    TapOn(*this, target);
 }
 
 IPlayerHero* BattleWorld::WaitForHero(float seconds) {
