@@ -4,10 +4,8 @@
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
 #include "enemies/Enemy.h"
-#include "enemies/ai/AiController.h"
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
-#include "platform/animation/Animator.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Object.h"
 #include "support/game/AiBattle.h"
@@ -16,11 +14,6 @@
 
 namespace Game::Enemies {
 namespace {
-
-std::string State(Object& enemy) {
-    const AiResearch::AiController* ai = enemy.FindBelow<AiResearch::AiController>(Search::InactiveToo);
-    return ai && ai->IsRunningGraph() ? std::string(ai->AiStateController().StateName()) : "off";
-}
 
 /// Every hit the hero takes from that attacker: how much, and when.
 struct HeroHits {
@@ -93,8 +86,8 @@ TEST_F(RamFights, LinesUpMarksItsRunChargesThrowsAndStunsTheHeroRestsAndDoesSoAg
         std::optional<Vec3> struckAt;
         ASSERT_TRUE(battle.RunUntil(
             [&] {
-                states.insert(State(*object));
-                if (State(*object) == "rush") dustWhileCharging = dustWhileCharging && dust.IsActive();
+                states.insert(Testing::DecisionState(*object));
+                if (Testing::DecisionState(*object) == "rush") dustWhileCharging = dustWhileCharging && dust.IsActive();
                 if (!hits.Hits.empty() && !struckAt) struckAt = battle.Hero->Position();
                 return !hits.Hits.empty();
             },
@@ -116,7 +109,7 @@ TEST_F(RamFights, LinesUpMarksItsRunChargesThrowsAndStunsTheHeroRestsAndDoesSoAg
         EXPECT_EQ(hits.Hits.size(), 1u) << "the hero is not stunned again while it is protected";
 
         // Its charge spent, it rests out of the rush, and the hero's shots have told on it.
-        ASSERT_TRUE(battle.RunUntil([&] { return State(*object) == "rest"; }, 4));
+        ASSERT_TRUE(battle.RunUntil([&] { return Testing::DecisionState(*object) == "rest"; }, 4));
         EXPECT_FALSE(dust.IsActive());
         EXPECT_TRUE(agent.AvoidsOthers());
         EXPECT_LT(ram->Health().Value(), ram->MaxHealth().Value()) << "shot";

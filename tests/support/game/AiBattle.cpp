@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyPool.h"
 #include "enemies/EnemyVisualData.h"
+#include "enemies/ai/AiController.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavigationAgent.h"
@@ -188,6 +189,11 @@ std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(std::vector<st
     enemy.Id = "Walker";
     enemy.WeaponIds = std::move(weaponIds);
     return std::make_shared<const Settings::EnemySettings>(common, enemy, Config::EnemySpawnDataInjected{}, special);
+}
+
+std::string DecisionState(const Object& enemy) {
+    const auto* ai = enemy.FindBelow<Game::AiResearch::AiController>(Search::InactiveToo);
+    return ai && ai->IsRunningGraph() ? std::string(ai->AiStateController().StateName()) : "off";
 }
 
 }  // namespace Testing
