@@ -10,6 +10,7 @@
 #include "platform/scene/Object.h"
 #include "support/game/AiBattle.h"
 #include "units/contracts/UnitEvents.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/RamWeaponView.h"
 
 namespace Game::Enemies {
@@ -189,6 +190,37 @@ TEST_F(RamBattle, OnlyAChargeWithAWeaponPushesAndADeathMidChargeLeavesTheNextLif
     ASSERT_TRUE(WaitUntilActive());
     Touch(worker);
     EXPECT_EQ(HeroHealth(), health) << "a new life is not charging";
+}
+
+TEST_F(RamBattle, ARushersBodyUnderAnotherKindsRecordsSaysWhatItLacksAndPushesNoOne) {
+    struct Case {
+        const char* body;
+        const char* records;
+        const char* complaint;
+    };
+    for (const Case& each : {Case{"Ram", "Zombie", "Ram weapon can belong only to Ram-similar enemy"},
+                             Case{"JuggernautBoss", "Ram", "Juggernout weapon can belong to Juggernout enemy only"}}) {
+        SCOPED_TRACE(each.body);
+        Config::SpawnEnemyConfig record = *Configuration().GetElement<Config::SpawnEnemyConfig>(each.records);
+        record.AssetReferenceId = each.body;
+        EnemyPoolWorker& worker = Spawn(record, Vec3(0, 0, 5));
+        worker.GetObject().FindNamed("Decisions")->SetActive(false);
+        ASSERT_TRUE(WaitUntilActive());
+        EXPECT_EQ(world.Logs.Take(each.complaint), 1);
+        world.Logs.TakeProblems();
+
+        if (auto* trail = worker.GetObject().Find<::Game::Weapons::Juggernaut::JuggernautWeaponView>()) {
+            Bus(worker).RaiseEvent(SpecialActionStartEvent(SpecialActionType::FireTrail));
+            EXPECT_EQ(trail->Trail(), nullptr) << "without the boss's numbers it lays no fire";
+        } else {
+            Bus(worker).RaiseEvent(RushEnabledEvent());
+            const int health = HeroHealth();
+            Touch(worker);
+            EXPECT_EQ(HeroHealth(), health) << "without a rusher's numbers it has no push";
+        }
+        Facade(worker).TakeDamage({.Damage = 10000000}, Facade(worker).Position(), nullptr);
+        world.RunSeconds(0.5f);
+    }
 }
 
 }  // namespace
