@@ -172,10 +172,13 @@ TEST_F(JuggernautFights, FiresThenChargesWarnedLayingFireOnceTwiceAndThriceByPha
             [&](const UnitTakesDamageEvent& hit) {
                 if (hit.Victim != battle.Hero || hit.Attacker != juggernaut.Get()) return;
                 if (hit.DamageInfo == cannon->DamageInfo()) ++shots;
-                if (battle.Hero->HasEffect("stun")) ++rams;
             });
         int chargesSinceVolley = 0;
+        bool stunned = false;
         const auto watch = [&] {
+            // Only a charge stuns.
+            if (battle.Hero->HasEffect("stun") && !stunned) ++rams;
+            stunned = battle.Hero->HasEffect("stun");
             const std::string state = Testing::DecisionState(*object);
             if (state != last) {
                 if (state == "rush") ++chargesSinceVolley;
