@@ -1,17 +1,25 @@
 #include "ui/UiTypes.h"
 
+#include "frame/debug/DebugTools.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/battle/Abilities.h"
 #include "ui/battle/BattlePopups.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/chests/ChestViews.h"
+#include "ui/debug/DebugPanel.h"
+#include "ui/heroes/HeroViews.h"
+#include "ui/items/ItemViews.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
+#include "ui/shop/ShopViews.h"
 #include "ui/tutorial/TutorialHints.h"
 #include "ui/tutorial/TutorialOverlay.h"
+#include "ui/widgets/Counters.h"
+#include "ui/widgets/TextWidgets.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {
@@ -29,12 +37,25 @@ void AddUiTypes(TypeTable& types) {
     types.Add<MissionInfoView, MissionStartView, MissionFinishView>();
     types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
+    types.Add<ParameterElementView>();
+    types.Add<AbilityInfoView, HeroInfoParametersView, HeroInfoPopupView, RarityUpgradeView, HeroSmallView,
+              AllHeroesView, HeroesViewPanel, HeroItemView, ItemsViewPanel, ItemInfoPopupView>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
     types.Add<TutorialView, TutorialUiElementMover, TutorialTransformBouncer, TutorialPassedEnabler>();
     types.Add<TutorialUiRectArrowView, TutorialFingerArrowView, TutorialJoystickAnimatedHintView,
               TutorialArrowDirectionHintView, TutorialTextHintView, TutorialTalkingHeadView, TutorialCircleView,
               TutorialTapToContinueView, TutorialBigSpeechView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
+    types.Add<FakeVolumeTextDisplay, TimerView, PriceDisplay>();
+    types.Add<ShopItemView, ShopItemsGroup, MiniShopPopupView, ChestShopView, ShopScreen, BigRewardView,
+              ChestOpenView>();
+    types.Add<DebugAddCurrencyRequestButtonCommand, DebugAddHeroCardsRequestButtonCommand, EndMissionDebugButtonCommand,
+              DebugAddHeroCard, DebugAddItem, DebugSelectConfig, DebugShowAdsButtonCommand, DebugPanel,
+              DebugToggleControllersBinder, FpsMeter, EnemyKilledDisplay, ControlSelectForm, DebugColorizer,
+              DisableChecker>();
+    types.AddAs<DebugOpenAllMissionsButtonCommand>("DebugOpenAllMissionsButtonCommand");
+    types.AddAs<DebugOpenCloseConsoleButtonCommand>("DebugOpenCloseConsoleButtonCommand");
+    types.AddAs<ResetGameEventCommand>("ResetGameEventCommand");
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");
     types.AddAs<CurrencyReviveRequestButtonCommand>("CurrencyReviveRequestButtonCommand");

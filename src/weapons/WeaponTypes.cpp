@@ -5,6 +5,7 @@
 #include "weapons/projectiles/Projectiles.h"
 #include "weapons/projectiles/SawBladeProjectile.h"
 #include "weapons/strikes/TargetSelectionMarker.h"
+#include "weapons/views/EarthQuakeWeaponView.h"
 #include "weapons/views/FlameWeaponView.h"
 #include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/LogWeaponView.h"
@@ -21,6 +22,7 @@ void AddWeaponTypes(TypeTable& types) {
     types.Add<SimpleSplashStrike, MeteorStrike, SplashStrikeHitMarker, LandMineTimeoutHitMarker, SawBladeProjectile,
               SawLauncherWeaponAddition, StoneWeaponAddition, TargetSelectionMarker>();
     types.Add<ParametrisedProjectile, WhirligigProjectileTransformEffector, FlameWeaponView>();
+    types.Add<EarthQuakeWeaponView, PeriodicDamageArea>();
     types.Add<Ram::RamWeaponView, Juggernaut::JuggernautWeaponView, Juggernaut::DamagingTrail>();
 }
 
