@@ -12,7 +12,8 @@
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
-#include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/Counters.h"
+#include "ui/widgets/ParameterElementView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {
@@ -30,11 +31,12 @@ void AddUiTypes(TypeTable& types) {
     types.Add<MissionInfoView, MissionStartView, MissionFinishView>();
     types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
-    types.Add<FakeVolumeTextDisplay, ParameterElementView>();
+    types.Add<ParameterElementView>();
     types.Add<AbilityInfoView, HeroInfoParametersView, HeroInfoPopupView, RarityUpgradeView, HeroSmallView,
               AllHeroesView, HeroesViewPanel, HeroItemView, ItemsViewPanel, ItemInfoPopupView>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
+    types.Add<FakeVolumeTextDisplay, TimerView, PriceDisplay>();
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");
     types.AddAs<CurrencyReviveRequestButtonCommand>("CurrencyReviveRequestButtonCommand");

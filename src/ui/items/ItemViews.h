@@ -15,7 +15,8 @@
 #include "ui/buttons/EventButtons.h"
 #include "ui/popups/DetailsPopupBase.h"
 #include "ui/popups/Popups.h"
-#include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/Counters.h"
+#include "ui/widgets/ParameterElementView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Platform {

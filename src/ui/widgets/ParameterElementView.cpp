@@ -1,4 +1,4 @@
-#include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/ParameterElementView.h"
 
 #include <fmt/format.h>
 
@@ -8,21 +8,6 @@
 #include "platform/tween/Changes.h"
 
 namespace Game::UI::Elements {
-
-void FakeVolumeTextDisplay::SetText(const std::string& value) {
-    const std::string& shown = value.empty() ? _text : value;
-    for (Label* copy : {_textMain, _textGrey, _textUpperShadow, _textBottomShadow}) {
-        if (copy) copy->SetText(shown);
-    }
-}
-
-void FakeVolumeTextDisplay::SetColor(const Color& color) {
-    if (_textMain) _textMain->SetTint(color);
-}
-
-const std::string& FakeVolumeTextDisplay::Text() const {
-    return _textMain ? _textMain->Text() : _text;
-}
 
 void ParameterElementView::Bind(const std::string& paramName, const Property<int>& paramValue,
                                 const Property<int>& paramNextValue, const Property<bool>& isEnough) {

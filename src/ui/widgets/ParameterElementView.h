@@ -14,24 +14,6 @@ class SpritesRegistry;
 
 namespace Game::UI::Elements {
 
-/// A title drawn as a main text over its shadow copies, for a raised look.
-class FakeVolumeTextDisplay final : public Component {
-public:
-    /// An empty value shows the fallback text.
-    void SetText(const std::string& value);
-    void SetColor(const Color& color);
-    const std::string& Text() const;
-
-    FIELDS(FakeVolumeTextDisplay, (Component), _text, _textMain, _textGrey, _textUpperShadow, _textBottomShadow);
-
-private:
-    std::string _text;
-    Label* _textMain = nullptr;
-    Label* _textGrey = nullptr;
-    Label* _textUpperShadow = nullptr;
-    Label* _textBottomShadow = nullptr;
-};
-
 /// One weapon parameter of the item details: its icon, name and value, with the next level's gain in green and a
 /// mark while that upgrade is affordable.
 class ParameterElementView final : public Views::UiPooledViewBase {
