@@ -70,6 +70,8 @@ TEST(ItemsScreen, AWeaponIsCarriedUpgradedAndSwappedBackByTapsAndAllOfItSurvives
         menu.Tap(*details.FindNamed("Panel/Assign"));
         EXPECT_EQ(ranger->CurrentWeaponItemId(), spiral);
         EXPECT_TRUE(menu.Items().IsSwitching());
+        EXPECT_GT(Length(menu.CardOf(spiral).GetObject().FindNamed("Content")->Get<Element>().Position()), 100)
+            << "drawn where it was, on its way to the slot";
         EXPECT_EQ(menu.CardOf(spiral).GetObject().Parent(), slot);
         EXPECT_EQ(menu.CardOf(rifle).GetObject().Parent(), list);
         EXPECT_EQ(menu.CardOf(rifle).GetObject().SiblingIndex(), place);
