@@ -9,6 +9,7 @@
 #include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
+#include "frame/state/TutorialProgress.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
@@ -118,6 +119,8 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<EnergyService>().As<IReset, IPlayerDataInitializer>().Eager();
     scope.Add<UIFxService>().Eager();
+    // Until the tutorial runs, the screens that ask hear that it has been played.
+    scope.Add<TutorialsPassed>().As<ITutorialService>();
     scope.Add<DebugValuesService>();
 
     // Rules of the meta-game.

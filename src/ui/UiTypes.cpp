@@ -1,10 +1,13 @@
 #include "ui/UiTypes.h"
 
+#include "frame/debug/DebugTools.h"
 #include "platform/assets/TypeTable.h"
 #include "ui/battle/Abilities.h"
 #include "ui/battle/BattlePopups.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/buttons/EventButtons.h"
+#include "ui/chests/ChestViews.h"
+#include "ui/debug/DebugPanel.h"
 #include "ui/heroes/HeroViews.h"
 #include "ui/items/ItemViews.h"
 #include "ui/map/MissionMap.h"
@@ -12,6 +15,9 @@
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
+#include "ui/shop/ShopViews.h"
+#include "ui/tutorial/TutorialHints.h"
+#include "ui/tutorial/TutorialOverlay.h"
 #include "ui/widgets/Counters.h"
 #include "ui/widgets/ParameterElementView.h"
 #include "ui/widgets/Widgets.h"
@@ -35,8 +41,21 @@ void AddUiTypes(TypeTable& types) {
     types.Add<AbilityInfoView, HeroInfoParametersView, HeroInfoPopupView, RarityUpgradeView, HeroSmallView,
               AllHeroesView, HeroesViewPanel, HeroItemView, ItemsViewPanel, ItemInfoPopupView>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
+    types.Add<TutorialView, TutorialUiElementMover, TutorialTransformBouncer, TutorialPassedEnabler>();
+    types.Add<TutorialUiRectArrowView, TutorialFingerArrowView, TutorialJoystickAnimatedHintView,
+              TutorialArrowDirectionHintView, TutorialTextHintView, TutorialTalkingHeadView, TutorialCircleView,
+              TutorialTapToContinueView, TutorialBigSpeechView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
     types.Add<FakeVolumeTextDisplay, TimerView, PriceDisplay>();
+    types.Add<ShopItemView, ShopItemsGroup, MiniShopPopupView, ChestShopView, ShopScreen, BigRewardView,
+              ChestOpenView>();
+    types.Add<DebugAddCurrencyRequestButtonCommand, DebugAddHeroCardsRequestButtonCommand, EndMissionDebugButtonCommand,
+              DebugAddHeroCard, DebugAddItem, DebugSelectConfig, DebugShowAdsButtonCommand, DebugPanel,
+              DebugToggleControllersBinder, FpsMeter, EnemyKilledDisplay, ControlSelectForm, DebugColorizer,
+              DisableChecker>();
+    types.AddAs<DebugOpenAllMissionsButtonCommand>("DebugOpenAllMissionsButtonCommand");
+    types.AddAs<DebugOpenCloseConsoleButtonCommand>("DebugOpenCloseConsoleButtonCommand");
+    types.AddAs<ResetGameEventCommand>("ResetGameEventCommand");
     types.AddAs<AdsDoubleRewardMissionSuccessCommand>("AdsDoubleRewardMissionSuccessCommand");
     types.AddAs<AdsReviveRequestButtonCommand>("AdsReviveRequestButtonCommand");
     types.AddAs<CurrencyReviveRequestButtonCommand>("CurrencyReviveRequestButtonCommand");

@@ -82,7 +82,8 @@ TEST_F(Steps, SendTheirRequestsWhenReachedAndPointAtTargetsFoundThen) {
     Run();
     EXPECT_TRUE(finished);
     EXPECT_TRUE(hints.empty());
-    EXPECT_EQ(world.Logs.Take("Cant resolve MoveJoystickUI"), 1);
+    // Once for the hint, once for the mask's hole, which the overlay looks for.
+    EXPECT_EQ(world.Logs.Take("Cant resolve MoveJoystickUI"), 2);
 }
 
 TEST_F(Steps, WaitForTheEnemysShotTheViewAndTheTap) {

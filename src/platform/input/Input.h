@@ -32,6 +32,9 @@ enum class Key {
     Delete,
     LeftControl,
     LeftShift,
+    K,
+    Digit1,
+    Digit2,
     Count
 };
 

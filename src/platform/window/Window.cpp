@@ -44,6 +44,9 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_DELETE: return Key::Delete;
         case SDL_SCANCODE_LCTRL: return Key::LeftControl;
         case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_K: return Key::K;
+        case SDL_SCANCODE_1: return Key::Digit1;
+        case SDL_SCANCODE_2: return Key::Digit2;
         default: return std::nullopt;
     }
 }

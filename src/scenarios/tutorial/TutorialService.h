@@ -6,6 +6,7 @@
 
 #include "frame/lifecycle/Lifecycle.h"
 #include "frame/messages/GameMessages.h"
+#include "frame/tutorial/ITutorialProgress.h"
 #include "platform/container/Participants.h"
 #include "platform/container/Scope.h"
 #include "platform/reactive/Property.h"
@@ -37,21 +38,24 @@ namespace Game::Services {
 
 /// The tutorial's progress for the whole run: which stages are passed (kept in the profile), the stages in priority
 /// order, the one chosen to run now, and the stages as they finish.
-class TutorialService final : public IPlayerDataInitializer, public Initializable, public IReset {
+class TutorialService final : public ITutorialProgress,
+                              public IPlayerDataInitializer,
+                              public Initializable,
+                              public IReset {
 public:
     TutorialService(TutorialScenariosProvider& scenariosProvider, GameStateService& gameStateService,
                     IProfileLoadState& profileLoadState, GameMessenger& gameMessenger,
                     const DebugSettings* debugSettings);
 
-    bool IsTutorialPassed(const std::string& id) const { return _tutorialPassed.contains(id); }
+    bool IsTutorialPassed(const std::string& id) const override { return _tutorialPassed.contains(id); }
     template <class T>
     bool IsTutorialPassed() const {
         return IsTutorialPassed(std::string(TypeName<T>()));
     }
     /// The id of each stage whose run completes.
-    const Stream<std::string>& OnTutorialFinished() const { return _onTutorialFinished; }
+    const Stream<std::string>& OnTutorialFinished() const override { return _onTutorialFinished; }
     /// The active stage's id; empty when none.
-    const Property<std::string>& TutorialRunning() const { return _tutorialRunning; }
+    const Property<std::string>& TutorialRunning() const override { return _tutorialRunning; }
     ITutorialScenario* ActiveTutorial() const { return _activeTutorial; }
     /// The game is playing and the profile has loaded.
     bool CanStartScenarios() const { return _isPlaying && _isDataLoaded; }
