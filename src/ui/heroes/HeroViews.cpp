@@ -239,6 +239,7 @@ void HeroInfoPopupView::UpdateView() {
         _upgradeButton->GetObject().SetActive(next != nullptr);
         _upgradeButton->Bind(hero.Id());
     }
+    SetActive(_maxLevelLabel, next == nullptr);
     SetText(_levelsMax, fmt::format("{} 满.", hero.LevelsCountInRarity));
     const std::string rarity(EnumName(hero.HeroRarity));
     SetText(_heroRarityAndClass, rarity + " " + hero.HeroTitle());

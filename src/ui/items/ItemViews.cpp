@@ -440,6 +440,8 @@ void ItemInfoPopupView::UpdateView() {
     if (auto* weapon = dynamic_cast<Services::WeaponItemModel*>(&item)) AddParametersViews(*weapon);
     SetText(_disassembleItemValue, fmt::format("+{}", item.DisassembleScrap().Value()));
     const int need = item.ScrapToUpgrade();
+    SetActive(_scrapGroup, need > 0);
+    SetActive(_maxLevelLabel, item.NextConfig() == nullptr);
     _enoughScrapDispose =
         _currencyService->GetCurrencyAsObservable(CurrencyType::Scrap).Subscribe([this, need](int owned) {
             if (need <= 0) {
