@@ -148,7 +148,7 @@ TEST(ItemsScreen, EachRefusalShowsItsToastInsideTheDetails) {
     EXPECT_FALSE(menu.Get<ItemsService>().GetItemById(shotgun)->IsAssigned());
 }
 
-TEST(ItemsScreen, TheSlotShowsNothingWithoutAFocusedHeroAndTheListShowsEverything) {
+TEST(ItemsScreen, TheSlotShowsOnlyTheShownHerosWeaponAndTheListOnlyWhatItCanCarry) {
     HeroesMenu menu;
     const std::string rifle = menu.Get<HeroService>().GetHeroById("Ranger")->CurrentWeaponItemId();
     const std::string shotgun = menu.AddItem("Shotgun_Common_1");
@@ -160,6 +160,18 @@ TEST(ItemsScreen, TheSlotShowsNothingWithoutAFocusedHeroAndTheListShowsEverythin
     menu.Get<HeroService>().SetHeroFocused("Ranger");
     EXPECT_TRUE(menu.CardOf(rifle).GetObject().IsActive());
     EXPECT_FALSE(menu.CardOf(shotgun).GetObject().IsActive());
+
+    // Another hero's weapon waits hidden in the slot until that hero is shown.
+    const auto bulwark = menu.Get<HeroService>().GetHeroById("Bulwark");
+    bulwark->AddCards(1);
+    const std::string carried = bulwark->CurrentWeaponItemId();
+    menu.World.RunFrames(1);
+    EXPECT_EQ(menu.CardOf(carried).GetObject().Parent(), &menu.Screen("Inventory/Slot/Holder"));
+    EXPECT_FALSE(menu.CardOf(carried).GetObject().IsActive());
+    menu.TapScreen("button_next_hero");
+    EXPECT_TRUE(menu.CardOf(carried).GetObject().IsActive());
+    EXPECT_FALSE(menu.CardOf(rifle).GetObject().IsActive());
+    EXPECT_TRUE(menu.CardOf(shotgun).GetObject().IsActive()) << "a shotgun the bulwark may carry";
 }
 
 TEST(ItemsScreen, AWeaponEquippedInTheMenuFiresInTheNextBattle) {
