@@ -427,10 +427,6 @@ void AllHeroesView::Construct(Services::HeroService& heroService, Services::View
     _viewService = &viewService;
 }
 
-void AllHeroesView::OnCreate() {
-    ClosingViewBase::OnCreate();
-}
-
 void AllHeroesView::Show(std::function<void()> onCloseCallback) {
     for (HeroSmallView* row : std::exchange(_views, {})) row->ReturnToPool();
     for (const auto& hero : _heroService->HeroesList()) {

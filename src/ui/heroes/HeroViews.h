@@ -253,8 +253,6 @@ public:
     FIELDS(AllHeroesView, (ClosingViewBase), _viewsParent);
 
 private:
-    void OnCreate() override;
-
     Object* _viewsParent = nullptr;
     std::vector<HeroSmallView*> _views;
     Services::HeroService* _heroService = nullptr;
