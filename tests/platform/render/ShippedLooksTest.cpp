@@ -24,7 +24,8 @@ size_t Triangles(Object& object) {
 TEST(ShippedLooks, EveryModelIsAJointedFigureWithinItsTriangles) {
     Testing::TestWorld world;
     for (const std::string& address : world.GetAssets().List("models")) {
-        if (address.starts_with("weapons/")) continue;
+        // Weapons are held, not jointed; chests are props that the game's chest view animates.
+        if (address.starts_with("weapons/") || address.starts_with("Chest")) continue;
         Object& model = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address));
         world.Step(0.1f);
         EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << address;
