@@ -91,12 +91,6 @@ bool ShopItemView::IsCountablePurchase(const ShopItemSettings& settings) {
            settings.PurchaseCurrency == CurrencyType::LegendaryChestKey;
 }
 
-void ShopItemView::SetSprite(Image* image, std::string_view id) {
-    if (!image || !_spritesRegistry) return;
-    const std::string* sprite = _spritesRegistry->GetById(id);
-    image->SetSprite(sprite ? *sprite : std::string());
-}
-
 void ShopItemView::Init(const ShopItemSettings& settings) {
     _purchaseCurrency = settings.PurchaseCurrency;
     _purchasePrice = settings.PurchasePrice;
@@ -131,7 +125,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
             UpdateCanByCount();
             UpdateState();
         });
-        SetSprite(_priceButtonIcon, EnumName(settings.PurchaseCurrency));
+        _spritesRegistry->ShowOn(_priceButtonIcon, EnumName(settings.PurchaseCurrency));
         if (_priceButtonText) {
             _priceButtonText->SetText(settings.Type == RewardType::Chest ? std::string("打开")
                                                                          : fmt::format("×{}", settings.PurchasePrice));
@@ -145,7 +139,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
     if (settings.Type == RewardType::Chest && !settings.LevelDepended) {
         // A chest that the configuration lacks shows no art.
         if (chest) {
-            SetSprite(_itemIcon, EnumName(chest->Type));
+            _spritesRegistry->ShowOn(_itemIcon, EnumName(chest->Type));
             if (_itemIconBackLight) {
                 _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + EnumName(chest->Type) + "_back"));
             }
@@ -153,11 +147,11 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
             _itemIcon->SetSprite({});
         }
     } else if (settings.Type != RewardType::Currency) {
-        SetSprite(_itemIcon, settings.ItemId);
+        _spritesRegistry->ShowOn(_itemIcon, settings.ItemId);
         if (_itemIconBackLight)
             _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + settings.ItemId + "_back"));
     } else {
-        SetSprite(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
+        _spritesRegistry->ShowOn(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
     }
     if (_title) {
         if (settings.Type != RewardType::Chest) {
@@ -302,10 +296,7 @@ void ChestShopView::Setup(const ChestSettings& settings) {
     if (_priceDisplay) _priceDisplay->Setup(settings.CurrencyType, settings.Price, true);
     if (_buyChestForKeysButtonCommand) _buyChestForKeysButtonCommand->Bind(settings.Id);
     if (_name) _name->SetText(settings.Id);
-    if (_icon && _spritesRegistry) {
-        const std::string* sprite = _spritesRegistry->GetById(EnumName(settings.Type));
-        _icon->SetSprite(sprite ? *sprite : std::string());
-    }
+    if (_spritesRegistry) _spritesRegistry->ShowOn(_icon, EnumName(settings.Type));
 }
 
 void ShopScreen::Construct(Services::ViewService& viewService, Services::ChestService& chestService,

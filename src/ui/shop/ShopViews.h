@@ -74,7 +74,6 @@ private:
     void OnTap();
     void UpdateCanByCount();
     void UpdateState();
-    void SetSprite(Image* image, std::string_view id);
     void Toast(std::string text);
 
     Image* _itemIcon = nullptr;
