@@ -13,6 +13,7 @@
 #include "battle/registries/MarkSelectedTargetsService.h"
 #include "battle/registries/ZoneService.h"
 #include "battle/rules/BattleSessionRules.h"
+#include "battle/traps/SpitSwamp.h"
 #include "enemies/EnemyPool.h"
 #include "enemies/ai/ShelterPoints.h"
 #include "enemies/spawning/SpawnService.h"
@@ -23,6 +24,8 @@
 #include "meta/config/GameConfigService.h"
 #include "meta/player/HeroService.h"
 #include "units/registry/BattleUnits.h"
+#include "weapons/views/EarthQuakeWeaponView.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 
 namespace Game::Installers {
@@ -96,7 +99,10 @@ void BattleSceneInstaller::InstallPools(Scope& scope) {
     scope.Keep<Battle::ViewComponents::VfxLogic::VfxShowPools>(world, &PoolParent("Vfx"));
     scope.Keep<Services::TargetMarkerPoolCollection>(world, &PoolParent("TargetMarkers"));
     scope.Keep<Loot::CollectablePoolCollection>(world, &PoolParent("Collects"));
+    scope.Keep<::Game::Weapons::Juggernaut::TrailPools>(world, &PoolParent("Trails"));
     scope.Keep<Enemies::EnemyPools>(world, _enemyPoolPrewarmPoint ? _enemyPoolPrewarmPoint : &PoolParent("Enemies"));
+    scope.Keep<::Game::Weapons::WormBoss::RupturePools>(world, &PoolParent("Ruptures"));
+    scope.Keep<Battle::LevelObjects::SpitSwampPools>(world, &PoolParent("WeaponFx"));
 }
 
 void BattleSceneInstaller::InstallCameraControllers(Scope& scope) {

@@ -1,9 +1,11 @@
 #include "battle/BattleTypes.h"
 
 #include "battle/abilities/AirStrike.h"
+#include "battle/abilities/Shadow.h"
 #include "battle/camera/BattleCamera.h"
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
+#include "battle/traps/SpitSwamp.h"
 #include "battle/traps/Traps.h"
 #include "battle/triggers/Triggers.h"
 #include "battle/zones/ZoneController.h"
@@ -24,9 +26,11 @@ void AddBattleTypes(TypeTable& types) {
     types.Add<Zones::ZoneGateController>();
     types.Add<ViewComponents::VfxLogic::AirStrikeCannonVfx>();
     LevelObjects::AddTrapTypes(types);
+    types.Add<LevelObjects::SpitSwamp, ::Game::Weapons::SpiderBombWeaponAddition>();
     AddBattleCameraTypes(types);
     AddHeroTypes(types);
     AddPickupTypes(types);
+    HeroAbilities::Shadow::AddShadowTypes(types);
 }
 
 }  // namespace Game::Battle

@@ -8,13 +8,18 @@
 #include "ui/buttons/EventButtons.h"
 #include "ui/chests/ChestViews.h"
 #include "ui/debug/DebugPanel.h"
+#include "ui/heroes/HeroViews.h"
+#include "ui/items/ItemViews.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/screens/Screens.h"
 #include "ui/shop/ShopViews.h"
+#include "ui/tutorial/TutorialHints.h"
+#include "ui/tutorial/TutorialOverlay.h"
 #include "ui/widgets/Counters.h"
+#include "ui/widgets/TextWidgets.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {
@@ -32,7 +37,14 @@ void AddUiTypes(TypeTable& types) {
     types.Add<MissionInfoView, MissionStartView, MissionFinishView>();
     types.Add<RewardView, RewardFxView, RewardFxContainerView, CollectRewardsView>();
     types.Add<PauseView, ReviveView, AdsPromoView, ArrowDirectionHintView, CurrencyPriceElement>();
+    types.Add<ParameterElementView>();
+    types.Add<AbilityInfoView, HeroInfoParametersView, HeroInfoPopupView, RarityUpgradeView, HeroSmallView,
+              AllHeroesView, HeroesViewPanel, HeroItemView, ItemsViewPanel, ItemInfoPopupView>();
     types.Add<HeroAbilities::UI::AbilitiesForm, HeroAbilities::UI::AbilityButtonView>();
+    types.Add<TutorialView, TutorialUiElementMover, TutorialTransformBouncer, TutorialPassedEnabler>();
+    types.Add<TutorialUiRectArrowView, TutorialFingerArrowView, TutorialJoystickAnimatedHintView,
+              TutorialArrowDirectionHintView, TutorialTextHintView, TutorialTalkingHeadView, TutorialCircleView,
+              TutorialTapToContinueView, TutorialBigSpeechView>();
     types.Add<SelectScreenButtonCommand, ShowMiniShopButtonCommand, CloseParentViewCommand, ButtonEnabler>();
     types.Add<FakeVolumeTextDisplay, TimerView, PriceDisplay>();
     types.Add<ShopItemView, ShopItemsGroup, MiniShopPopupView, ChestShopView, ShopScreen, BigRewardView,

@@ -31,23 +31,12 @@ const Config::GameConfig& EnemyBattle::Configuration() {
     return Project<Services::GameConfigService>().Config();
 }
 
-EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3 place) {
-    auto& pool = SceneScope().Get<EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
-    EnemyPoolWorker* worker = nullptr;
-    pool.GetObjectAsync([&](EnemyPoolWorker* taken) { worker = taken; });
-    if (!world.RunUntil([&] { return worker != nullptr; }, 1)) {
-        throw std::logic_error("No enemy came from the pool of " + record.AssetReferenceId);
-    }
-    Config::EnemySpawnDataInjected spawn;
-    spawn.SpawnEnemyConfig = record;
-    spawn.SpawnerId = "Spawner_1";
-    spawn.SpawnRequestId = "Request_1";
-    spawn.WaveSpawnInfoId = "Wave_1";
-    spawn.TriggerSpawnedId = "Trigger_1";
-    EXPECT_TRUE(worker->Initialize(spawn, place, Quat(1, 0, 0, 0)));
-    // These tests move and strike with the enemy themselves, so its own decisions stay out of it.
-    if (Object* decisions = worker->GetObject().FindNamed("Decisions")) decisions->SetActive(false);
-    return *worker;
+EnemyPoolWorker& EnemyBattle::Spawn(const Config::SpawnEnemyConfig& record, Vec3 place, bool ownDecisions) {
+    EnemyPoolWorker& worker = world.SpawnShipped(record, place);
+    if (ownDecisions) return worker;
+    // Unless asked, these tests move and strike with the enemy themselves, so its own decisions stay out of it.
+    if (Object* decisions = worker.GetObject().FindNamed("Decisions")) decisions->SetActive(false);
+    return worker;
 }
 
 IEnemy& EnemyBattle::Facade(EnemyPoolWorker& worker) {

@@ -30,10 +30,11 @@ protected:
         return const_cast<T&>(*Configuration().GetElement<T>(id));
     }
 
-    /// An enemy of that spawn record from its pool, set up for a spawn of the first wave at this place.
-    EnemyPoolWorker& Spawn(const Config::SpawnEnemyConfig& record, Vec3 place);
-    EnemyPoolWorker& Spawn(std::string_view enemyId, Vec3 place) {
-        return Spawn(*Configuration().GetElement<Config::SpawnEnemyConfig>(enemyId), place);
+    /// An enemy of that spawn record from its pool, set up for a spawn of the first wave at this place. Unless
+    /// told to keep them, its own decisions stay off, so that the test moves and strikes with it.
+    EnemyPoolWorker& Spawn(const Config::SpawnEnemyConfig& record, Vec3 place, bool ownDecisions = false);
+    EnemyPoolWorker& Spawn(std::string_view enemyId, Vec3 place, bool ownDecisions = false) {
+        return Spawn(*Configuration().GetElement<Config::SpawnEnemyConfig>(enemyId), place, ownDecisions);
     }
     static Scope& ScopeOf(EnemyPoolWorker& worker) { return worker.GetObject().NearestScope(); }
     static IEnemy& Facade(EnemyPoolWorker& worker);

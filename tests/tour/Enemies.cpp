@@ -1,7 +1,8 @@
 // Zombies on the street corner, taken from the battle's pools as a spawner takes them: one clawing its way out of the
 // ground, one raking at the hero, one fallen in its goo, a pyro spraying flame, a matryoshka rising beside the hero,
 // and behind them a gunner, the officer and a scout firing. Then a pyro burning the hero up close, a fallen pyro
-// ringed by its coming blast, and the blast.
+// ringed by its coming blast, and the blast. Then a ram pawing with its run marked, and charging; the juggernaut
+// warned of its charge, and charging with its trail of fire behind it.
 
 #include "Tour.h"
 #include "app/ProjectInstaller.h"
@@ -24,7 +25,9 @@
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/Installer.h"
 #include "platform/scene/Object.h"
+#include "units/movers/IUnitMover.h"
 #include "units/registry/BattleUnits.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/RangedWeaponView.h"
 
 namespace Tour {
@@ -61,6 +64,7 @@ public:
         scope.Keep<Game::Weapons::SplashPools>(GetWorld(), &GetObject());
         scope.Keep<Game::Enemies::EnemyPools>(GetWorld(), &GetObject());
         scope.Keep<Game::Loot::CollectablePoolCollection>(GetWorld(), &GetObject());
+        scope.Keep<Game::Weapons::Juggernaut::TrailPools>(GetWorld(), &GetObject());
         scope.Add<Game::CoinFactory>(TemplateRef{"Coin"});
         scope.Add<Game::GateKeyFactory>(TemplateRef{"GateKey"});
     }
@@ -200,6 +204,61 @@ void PyroDeath(Studio& studio, const std::string& name, float secondsAfter) {
 
 const Stop pyroRing("battle_pyro_ring", [](Studio& studio) { PyroDeath(studio, "battle_pyro_ring", 0.9f); });
 const Stop pyroBlast("battle_pyro_blast", [](Studio& studio) { PyroDeath(studio, "battle_pyro_blast", 1.75f); });
+
+/// A rusher raised on the corner and turned on the hero; it is warned of its charge, and when `charging` it charges
+/// past the hero, or toward that place beside the hero, that far along its run.
+Object& Rusher(EnemyStage& corner, const char* kind, Vec3 offset, bool charging, float seconds,
+               std::optional<Vec3> runTo = std::nullopt) {
+    // A clear street, and its ground to run on.
+    for (const char* figure : {"Swiper", "Fallen", "Clawer"}) corner.world.SceneRoot().FindNamed(figure)->Destroy();
+    corner.world.SpawnJson(R"({"layer": "Ground", "components": {"NavigationSurface": {}},
+                               "children": [{"name": "Street", "components": {
+                                 "BoxCollider": {"size": [9, 0.2, 40], "center": [0, -0.1, 4]}}}]})");
+    Object& rusher = RaiseAt(corner.world, *corner.stage, corner.heroPlace + offset, kind);
+    corner.world.RunSeconds(1.6f);
+    Scope& scope = rusher.NearestScope();
+    auto& mover = scope.Get<Game::Enemies::IUnitMover>();
+    mover.HoldInSight(corner.hero);
+    corner.world.RunSeconds(0.6f);
+    mover.ClearSight();
+    auto& bus = scope.Get<Game::UnitMessenger>();
+    bus.RaiseEvent(Game::BattleUnit::RushPreparingEvent());
+    if (!charging) {
+        corner.world.RunSeconds(seconds);
+        return rusher;
+    }
+    corner.world.RunSeconds(1.2f);
+    bus.RaiseEvent(Game::BattleUnit::SpecialActionStartEvent(Game::SpecialActionType::FireTrail));
+    bus.RaiseEvent(Game::BattleUnit::RushEnabledEvent());
+    const Vec3 from = mover.Position();
+    mover.MoveTo(runTo ? *runTo + corner.heroPlace : from + (corner.heroPlace - from) * 2.2f, 3.5f);
+    corner.world.RunSeconds(seconds);
+    return rusher;
+}
+
+const Stop ramWarning("battle_ram", [](Studio& studio) {
+    EnemyStage corner(studio, {"Ram"});
+    Rusher(corner, "Ram", Vec3(1.2f, 0, 6.5f), false, 0.7f);
+    studio.Shoot("battle_ram");
+});
+
+const Stop ramCharge("battle_ram_charge", [](Studio& studio) {
+    EnemyStage corner(studio, {"Ram"});
+    Rusher(corner, "Ram", Vec3(2.4f, 0, 9), true, 0.6f);
+    studio.Shoot("battle_ram_charge");
+});
+
+const Stop juggernautWarning("battle_juggernaut", [](Studio& studio) {
+    EnemyStage corner(studio, {"JuggernautBoss"});
+    Rusher(corner, "JuggernautBoss", Vec3(0.5f, 0, 9), false, 0.5f);
+    studio.Shoot("battle_juggernaut");
+});
+
+const Stop juggernautCharge("battle_juggernaut_charge", [](Studio& studio) {
+    EnemyStage corner(studio, {"JuggernautBoss"});
+    Rusher(corner, "JuggernautBoss", Vec3(3.6f, 0, 9), true, 1.1f, Vec3(-4, 0, 4));
+    studio.Shoot("battle_juggernaut_charge");
+});
 
 }  // namespace
 }  // namespace Tour

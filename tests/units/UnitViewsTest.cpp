@@ -80,6 +80,13 @@ TEST_F(UnitViews, TheAimingLineGrowsBackToTheUnitUntilTheRushStartsWhichLightsTh
     EXPECT_FALSE(aim.IsActive());
     world.RunSeconds(0.6f);
     EXPECT_FALSE(aim.IsActive()) << "a dead unit prepares nothing";
+
+    // Killed mid-rush, it has no end of its rush: its next spawn starts without the glow.
+    Bus(unit).RaiseEvent(RushEnabledEvent());
+    Bus(unit).RaiseEvent(UnitIsDeadEvent());
+    Bus(unit).RaiseEvent(UnitSpawnStartedEvent());
+    EXPECT_FALSE(unit.FindNamed("Glow")->IsActive());
+    EXPECT_TRUE(unit.FindNamed("Dust")->IsActive());
 }
 
 TEST_F(UnitViews, AFrozenChildKeepsItsWorldRotationHoweverTheUnitTurns) {

@@ -51,9 +51,24 @@ bool HeroAbilityShadow::Usage() {
         return false;
     }
     AbilitiesSystem.SaveToMemory<int>(counter, alive + 1);
-    _world.Spawn(ShadowAddress,
-                 {.Position = hero->Position(), .Rotation = FacingRotation(Flat(hero->Forward()), WorldUp)});
+    Object* shadow = nullptr;
+    try {
+        shadow = &_world.Build(
+            ShadowAddress, {.Position = hero->Position(), .Rotation = FacingRotation(Flat(hero->Forward()), WorldUp)});
+        shadow->Wake();
+    } catch (const std::exception& error) {
+        // A shadow that cannot be made must not hold the ability for the rest of the battle.
+        Log::Error("The hero's shadow cannot be called: {}", error.what());
+        if (shadow) shadow->Destroy();
+        Release(AbilitiesSystem);
+        return false;
+    }
     return true;
+}
+
+void HeroAbilityShadow::Release(HeroAbilitiesSystem& system) {
+    const std::string counter(COUNTER_ID);
+    system.SaveToMemory<int>(counter, std::max(0, system.GetFromMemory<int>(counter, 0) - 1));
 }
 
 std::unique_ptr<HeroAbility> HeroAbilityFactory::Create(const HeroAbilityConfig& config, HeroAbilitiesSystem& system) {

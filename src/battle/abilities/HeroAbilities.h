@@ -94,6 +94,9 @@ public:
                       BattleUnits& battleUnits, World& world);
     void Update() override;
 
+    /// A shadow is gone, or could not be made: the ability may call the next one.
+    static void Release(HeroAbilitiesSystem& system);
+
 private:
     bool Usage() override;
 

@@ -181,6 +181,13 @@ HeroAttackControl::HeroAttackControl(Object& visualRoot, IHeroMovement& looker, 
         unitMessenger.Subscribe<BattleUnit::TargetLostEvent>([mover = &looker] { mover->LookAt(nullptr); });
 }
 
+void HeroAttackControl::Install(Scope& unitScope, Config::HeroAttackControlType type) {
+    switch (type) {
+        case Config::HeroAttackControlType::Quorvel: unitScope.Add<HeroAttackControlQuorvel>().Eager(); break;
+        case Config::HeroAttackControlType::Brimwade: unitScope.Add<HeroAttackControlBrimwade>().Eager(); break;
+    }
+}
+
 void HeroAttackControl::Tick() {
     if (_active && _stateMachine.CurrentState()) _stateMachine.CurrentState()->OnUpdate();
 }
@@ -193,11 +200,11 @@ IEnemy* HeroAttackControl::Target() const {
 HeroAttackControlQuorvel::HeroAttackControlQuorvel(BattleUnits& battleUnits,
                                                    Services::GameConfigService& gameConfigService,
                                                    BattleMessenger& battleMessenger, UnitMessenger& unitMessenger,
-                                                   HeroMovement& heroMovement, HeroVisualData& heroVisualData,
+                                                   IHeroMovement& heroMovement, IRootPointData& rootPointData,
                                                    Services::DebugValuesService* debugValuesService,
                                                    const Property<Handle<IUnitWeaponModel>>& weaponSwitcher,
                                                    Physics& physics, Navigation& navigation, GameConstants& constants)
-    : HeroAttackControl(*heroVisualData.VisualRoot(), heroMovement, battleUnits, gameConfigService, battleMessenger,
+    : HeroAttackControl(*rootPointData.VisualRoot(), heroMovement, battleUnits, gameConfigService, battleMessenger,
                         unitMessenger, debugValuesService, weaponSwitcher, physics, navigation, constants),
       _heroMovement(heroMovement) {
     _subscriptions +=
@@ -214,7 +221,7 @@ HeroAttackControlQuorvel::HeroAttackControlQuorvel(BattleUnits& battleUnits,
 
 HeroAttackControlBrimwade::HeroAttackControlBrimwade(Services::GameConfigService& gameConfigService,
                                                      BattleUnits& battleUnits, BattleMessenger& battleMessenger,
-                                                     UnitMessenger& unitMessenger, HeroVisualData& rootPointData,
+                                                     UnitMessenger& unitMessenger, IRootPointData& rootPointData,
                                                      IHeroMovement& heroMovement,
                                                      Services::DebugValuesService* debugValuesService,
                                                      const Property<Handle<IUnitWeaponModel>>& weaponGetter,

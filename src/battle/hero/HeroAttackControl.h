@@ -4,7 +4,9 @@
 #include "frame/reactive/ReactiveList.h"
 #include "frame/states/StateMachine.h"
 #include "platform/container/Participants.h"
+#include "platform/container/Scope.h"
 #include "platform/core/LayerMask.h"
+#include "records/Enums.h"
 #include "units/contracts/UnitContracts.h"
 #include "units/contracts/UnitEvents.h"
 #include "units/sight/VisibilityChecker.h"
@@ -25,9 +27,8 @@ class GameConstants;
 }
 namespace Game {
 class BattleUnits;
-class HeroMovement;
 class IHeroMovement;
-struct HeroVisualData;
+class IRootPointData;
 }  // namespace Game
 
 namespace Game::PlayerAttackerStates {
@@ -132,6 +133,10 @@ class HeroAttackControl : public Ticker {
 public:
     HeroAttackControl(const HeroAttackControl&) = delete;
 
+    /// Binds the control of that style in a unit's scope, which must offer an `IHeroMovement` and an
+    /// `IRootPointData`; an unknown style binds none.
+    static void Install(Scope& unitScope, Config::HeroAttackControlType type);
+
     void Tick() override;
     PlayerAttackerStates::HeroAttackerState* CurrentState() const { return _stateMachine.CurrentState(); }
     template <class S>
@@ -154,25 +159,27 @@ protected:
     Subscriptions _subscriptions;
 };
 
-/// The shipped style: the hero fires only while it stands; moving drops the target.
+/// The shipped style: the unit fires only while it stands; moving drops the target. Serves the hero and its shadow
+/// alike: each brings its own movement and visual root.
 class HeroAttackControlQuorvel final : public HeroAttackControl {
 public:
     HeroAttackControlQuorvel(BattleUnits& battleUnits, Services::GameConfigService& gameConfigService,
-                             BattleMessenger& battleMessenger, UnitMessenger& unitMessenger, HeroMovement& heroMovement,
-                             HeroVisualData& heroVisualData, Services::DebugValuesService* debugValuesService,
+                             BattleMessenger& battleMessenger, UnitMessenger& unitMessenger,
+                             IHeroMovement& heroMovement, IRootPointData& rootPointData,
+                             Services::DebugValuesService* debugValuesService,
                              const Property<Handle<IUnitWeaponModel>>& weaponSwitcher, Physics& physics,
                              Navigation& navigation, GameConstants& constants);
 
 private:
-    HeroMovement& _heroMovement;
+    IHeroMovement& _heroMovement;
 };
 
-/// The hero keeps its target and fires on the move too.
+/// The unit keeps its target and fires on the move too.
 class HeroAttackControlBrimwade final : public HeroAttackControl {
 public:
     HeroAttackControlBrimwade(Services::GameConfigService& gameConfigService, BattleUnits& battleUnits,
                               BattleMessenger& battleMessenger, UnitMessenger& unitMessenger,
-                              HeroVisualData& rootPointData, IHeroMovement& heroMovement,
+                              IRootPointData& rootPointData, IHeroMovement& heroMovement,
                               Services::DebugValuesService* debugValuesService,
                               const Property<Handle<IUnitWeaponModel>>& weaponGetter, Physics& physics,
                               Navigation& navigation, GameConstants& constants);

@@ -272,10 +272,7 @@ void HeroInstaller::InstallBindings(Scope& scope) {
 }
 
 void HeroInstaller::InstallAttackController(Scope& scope) {
-    switch (_gameConfig->Config().GeneralConfig.AttackControlType) {
-        case Config::HeroAttackControlType::Quorvel: scope.Add<HeroAttackControlQuorvel>().Eager(); break;
-        case Config::HeroAttackControlType::Brimwade: scope.Add<HeroAttackControlBrimwade>().Eager(); break;
-    }
+    Hero::AttackControl::HeroAttackControl::Install(scope, _gameConfig->Config().GeneralConfig.AttackControlType);
 }
 
 void HeroInstaller::InstallVisualComponents(Scope& scope) {

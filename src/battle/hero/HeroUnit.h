@@ -184,12 +184,13 @@ class PlayerHeroMono final : public Component,
                              public IDamageable,
                              public IEffectTarget,
                              public View::IMoveSpeedInfo,
-                             public IPowerUpTarget {
+                             public IPowerUpTarget,
+                             public IPlayerHeroPart {
 public:
     void Construct(IPlayerHero& hero, View::IMoveSpeedInfo& moveSpeedInfo, UnitMessenger& unitMessenger,
                    BattleUnit::PowerUps::UnitPowerUpsController& powerUpsController);
 
-    IPlayerHero* Owner() const { return _owner; }
+    IPlayerHero* Owner() const override { return _owner; }
     const Property<int>& MaxHealth() const override { return _owner->MaxHealth(); }
     const Property<int>& Health() const override { return _owner->Health(); }
     const Property<bool>& IsAlive() const override { return _owner->IsAlive(); }

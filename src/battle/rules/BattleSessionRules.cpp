@@ -69,14 +69,18 @@ void HeroReviveRule::OnCurrencyRevive() {
 void HeroReviveRule::OnAdsRevive() {
     if (!_offerOpen || _videoRunning || !CanRevive()) return;
     _videoRunning = true;
+    // The video may end after the battle has gone, and this rule with it.
+    const std::weak_ptr<const bool> alive = _alive;
     _gameMessenger.RaiseEvent(ShowAdsRequest(
-        [this] {
+        [this, alive] {
+            if (alive.expired()) return;
             _videoRunning = false;
             if (!_offerOpen) return;
             Revive();
             _battleMessenger.RaiseEvent(MainHeroRevivedAdsEvent());
         },
-        [this] {
+        [this, alive] {
+            if (alive.expired()) return;
             _videoRunning = false;
             _viewService.HideView<ReviveView>(false);
         },

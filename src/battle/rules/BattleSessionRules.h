@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "frame/messages/BattleMessages.h"
 #include "frame/messages/Messengers.h"
 #include "frame/state/GameStateService.h"
@@ -57,6 +59,8 @@ private:
     bool _offerOpen = false;
     /// A video is running for this offer; its outcome closes the offer.
     bool _videoRunning = false;
+    /// Expires with the rule, for the answers of a video that outlasts it.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
     Subscriptions _compositeDisposable;
 };
 

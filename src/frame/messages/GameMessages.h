@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/messages/Messengers.h"
+#include "frame/tutorial/TutorialTargets.h"
 #include "platform/core/Math.h"
 #include "records/Enums.h"
 #include "records/Rewards.h"
@@ -392,6 +393,33 @@ CINDERFRONT_RECT_MESSAGE(TutorialShowArrowOnRectRequest, ScreenRect);
 CINDERFRONT_RECT_MESSAGE(TutorialShowCircleAnimationRequest, Rect);
 CINDERFRONT_RECT_MESSAGE(TutorialShowJoystickAnimationRequest, ScreenRect);
 #undef CINDERFRONT_RECT_MESSAGE
+
+/// Darkens the screen but for the holes; `Transparent` keeps it invisible, so that it only stops touches outside
+/// them. `DownScale` is how many screen points a texel of the mask covers, 0 for the overlay's own choice.
+struct TutorialFadeRequest : IGameEvent {
+    std::vector<Scenarios::HighLightTarget> TargetInfos;
+    bool Instant = false;
+    bool UseDirectTexture = false;
+    int DownScale = 0;
+    bool Transparent = false;
+};
+
+struct TutorialShowFingerOnRectRequest : IGameEvent {
+    ::Platform::Rect ScreenRect;
+    ::Game::UI::TutorialUi::FingerSide Side = ::Game::UI::TutorialUi::FingerSide::LeftBottom;
+};
+
+struct TutorialShowTalkingHeadRequest : IGameEvent {
+    ::Platform::Rect ScreenRect;
+    ::Game::UI::TutorialUi::ElementAlign ElementAlign = ::Game::UI::TutorialUi::ElementAlign::Top;
+};
+
+struct TutorialShowTextHintOnRectRequest : IGameEvent {
+    ::Platform::Rect ScreenRect;
+    std::string Text;  ///< A text key.
+    bool UseArrow = false;
+    ::Game::UI::TutorialUi::ElementAlign ElementAlign = ::Game::UI::TutorialUi::ElementAlign::Top;
+};
 
 struct TutorialShowBigSpeechRequest : IGameEvent {
     std::string Body;

@@ -170,14 +170,18 @@ void AdsPromoView::Show(std::function<void()> onCloseCallback) {
 }
 
 void AdsPromoView::HandleAdsViewRequest() {
+    // The video may end after the battle, and this view with it, has gone.
+    const Handle<AdsPromoView> self(this);
     _gameMessenger->RaiseEvent(ShowAdsRequest(
-        [this] {
-            if (_data.Success) _data.Success();
-            Hide();
+        [self] {
+            if (!self) return;
+            if (self->_data.Success) self->_data.Success();
+            self->Hide();
         },
-        [this] {
-            if (_data.Failure) _data.Failure();
-            Hide();
+        [self] {
+            if (!self) return;
+            if (self->_data.Failure) self->_data.Failure();
+            self->Hide();
         },
         Settings::AdType::RewardVideo, "restoreHealth"));
 }

@@ -97,6 +97,12 @@ public:
                       IBattleUnit* attacker) = 0;
 };
 
+/// What the hero's colliders lead to: a ram or a level object tells the hero from other units by it.
+class IPlayerHeroPart : public virtual Tracked {
+public:
+    virtual IPlayerHero* Owner() const = 0;
+};
+
 class IPowerUpTarget : public virtual Tracked {
 public:
     /// False when the power-up is refused; `onFinish` then never runs.

@@ -261,7 +261,7 @@ void NavmeshAgentUnitMover::OnSpawnCompleted() {
 
 StaticUnitMover::StaticUnitMover(const BattleUnit::IUnitParametersRead& unitParameters, Object& transform,
                                  UnitMessenger& unitMessenger, Scheduler& scheduler, MoverBody body)
-    : _turner(scheduler, BodyOf(transform, body)) {
+    : _turner(scheduler, BodyOf(transform, body)), _unit(&transform) {
     _subscriptions += unitParameters.AngularSpeedShoot().Subscribe(
         [this](float angularSpeed) { _turner.SetAngularSpeed(angularSpeed); });
     _subscriptions += unitMessenger.Subscribe<BattleUnit::UnitIsDeadEvent>([this] {
@@ -282,7 +282,10 @@ Vec3 StaticUnitMover::Forward() const {
 }
 
 void StaticUnitMover::TeleportTo(Vec3 targetPosition) {
-    if (Object* body = _turner.Body()) body->SetPosition(targetPosition);
+    // The whole unit goes, colliders and all, so that its body stands there.
+    Object* unit = _unit.Get();
+    Object* body = _turner.Body();
+    if (unit && body) unit->SetPosition(unit->Position() + targetPosition - body->Position());
 }
 
 void StaticUnitMover::HoldInSight(IPositioned* sightTarget) {

@@ -111,8 +111,8 @@ private:
     Subscriptions _subscriptions;
 };
 
-/// The mover of a unit that never leaves its place: it only turns, toward what it holds in sight. Inactive until the
-/// unit's first spawn and again from its death.
+/// The mover of a unit that never walks: it only turns, toward what it holds in sight, and moves only when it is put
+/// somewhere else at once. Inactive until the unit's first spawn and again from its death.
 class StaticUnitMover final : public IUnitMover, public View::IMoveSpeedInfo, public Ticker {
 public:
     StaticUnitMover(const BattleUnit::IUnitParametersRead& unitParameters, Object& transform,
@@ -137,6 +137,7 @@ public:
 
 private:
     BodyTurner _turner;
+    Handle<Object> _unit;
     Property<bool> _isMoving{false};
     bool _active = false;
     Subscriptions _subscriptions;

@@ -30,6 +30,8 @@ void RandomFormSwitcher::Dress() {
 void RamVfxSwitcher::Construct(UnitMessenger& unitMessenger) {
     _subscriptions += unitMessenger.Subscribe<RushEnabledEvent>([this] { Show(true); });
     _subscriptions += unitMessenger.Subscribe<RushDisabledEvent>([this] { Show(false); });
+    // A unit that died while rushing has had no end of its rush: each spawn starts out of one.
+    _subscriptions += unitMessenger.Subscribe<UnitSpawnStartedEvent>([this] { Show(false); });
 }
 
 void RamVfxSwitcher::Show(bool rushing) {

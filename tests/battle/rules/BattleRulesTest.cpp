@@ -99,10 +99,13 @@ TEST_F(BattleRules, WithTooFewGemsTheOfferRunsOutAndTheHeroFalls) {
     EXPECT_FALSE(Offer().IsShown());
     EXPECT_FALSE(Paused());
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(defeats, 1);
     EXPECT_EQ(paidRevives, 0);
+    EXPECT_EQ(Gems(), RevivePrice - 1);
 }
 
 TEST_F(BattleRules, AVideoStartedLateHoldsTheCountdownAndItsRewardRevives) {
+    SetGems(RevivePrice + 5);
     Fell();
     Settle();
     world.RunSeconds(3.5f);
@@ -114,7 +117,16 @@ TEST_F(BattleRules, AVideoStartedLateHoldsTheCountdownAndItsRewardRevives) {
     EXPECT_FALSE(Offer().IsShown());
     EXPECT_FALSE(Paused());
     EXPECT_TRUE(hero->IsAlive().Value());
+    EXPECT_EQ(hero->Health().Value(), hero->MaxHealth().Value());
     EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(defeats, 0) << "the mission goes on";
+    EXPECT_EQ(Gems(), RevivePrice + 5) << "the video costs nothing";
+    EXPECT_EQ(paidRevives, 0);
+
+    world.RunSeconds(1.5f);
+    Fell();
+    EXPECT_FALSE(Offer().IsShown()) << "one revive a mission, by either way";
+    EXPECT_EQ(defeats, 1);
 }
 
 TEST_F(BattleRules, ThePauseListsTheGoldPickedUpAndResumesOrLeaves) {
@@ -126,10 +138,14 @@ TEST_F(BattleRules, ThePauseListsTheGoldPickedUpAndResumesOrLeaves) {
         world.Tap("Overlay/PauseButton");
         Settle();
         EXPECT_TRUE(Paused());
+        const double pausedAt = world.Clock().Time();
+        world.RunSeconds(1);
+        EXPECT_EQ(world.Clock().Time(), pausedAt) << "the battle stands still";
         ASSERT_EQ(Pause().Rows().size(), 1u) << "only this showing's loot";
         world.Tap("Overlay/Pause/Content/Panel/Resume");
         Settle();
         EXPECT_FALSE(Paused());
+        EXPECT_GT(world.Clock().Time(), pausedAt);
     }
 
     world.Tap("Overlay/PauseButton");

@@ -14,8 +14,9 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
         _world = _ownWorld.get();
     }
     // The rules' views answer here by message, as views placed in a scene do, so that tests read and close them.
-    for (const char* view : {"MissionInfoView", "MissionStartView", "MissionFinishView", "CollectRewardsView",
-                             "RewardFxContainerView", "ChestOpenView", "MiniShopPopupView"}) {
+    for (const char* view :
+         {"MissionInfoView", "MissionStartView", "MissionFinishView", "CollectRewardsView", "RewardFxContainerView",
+          "HeroInfoPopupView", "ItemInfoPopupView", "RarityUpgradeView", "ChestOpenView", "MiniShopPopupView"}) {
         _world->GetAssets().Provide(fmt::format("templates/menu/{}.json", view), "{}");
     }
     // Videos come from outside the game: this stand-in takes the place of the platform's, for as long as the world.

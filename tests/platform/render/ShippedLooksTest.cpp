@@ -30,8 +30,10 @@ TEST(ShippedLooks, EveryModelIsAJointedFigureWithinItsTriangles) {
         EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << address;
         EXPECT_NE(model.Find<Animator>(), nullptr) << address;
         EXPECT_GE(model.FindAllBelow<Shapes>().size(), 12) << address;
-        // Thirty figures on screen at once must stay cheap to draw; there is only ever one hero.
-        EXPECT_LE(Triangles(model), address.starts_with("Hero") ? 1200 : 1000) << address;
+        // Thirty figures on screen at once must stay cheap to draw; there is only ever one hero, and a boss fights
+        // alone at three times a figure's size.
+        const size_t budget = address.starts_with("Hero") ? 1200 : address.starts_with("Boss") ? 2000 : 1000;
+        EXPECT_LE(Triangles(model), budget) << address;
         for (const Shapes* part : model.FindAllBelow<Shapes>()) {
             EXPECT_FALSE(part->GetMesh().Solid.Indices.empty()) << address << " " << part->GetObject().Path();
         }

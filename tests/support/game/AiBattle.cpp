@@ -1,8 +1,6 @@
 #include "support/game/AiBattle.h"
 
-#include "enemies/EnemyPool.h"
 #include "enemies/EnemyVisualData.h"
-#include "meta/config/GameConfigService.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Object.h"
@@ -97,8 +95,9 @@ void AiTestEnemyInstaller::InstallBindings(Scope& scope) {
     scope.Add<AiTestEnemy>();
 }
 
-AiBattle::AiBattle(std::string_view scenery) {
+AiBattle::AiBattle(std::string_view scenery, const std::function<void(AiBattle&)>& prepare) {
     Types().Add<AiTestEnemyInstaller>();
+    if (prepare) prepare(*this);
     LoadSceneJson(std::string(R"({
         "components": {
           "BattleSceneInstaller": {"camera3d": "Camera", "camera2d": "Interface", "canvas": "Overlay",
@@ -148,24 +147,6 @@ void AiBattle::Release(Object& enemy) {
     scope.Get<Enemies::EnemySettingsValue>().Set(nullptr);
     scope.Get<Enemies::EnemyFacadeValue>().Set({});
     scope.Get<Property<Handle<IBattleUnit>>>().Set({});
-}
-
-Enemies::EnemyPoolWorker& AiBattle::SpawnShipped(const std::string& recordId, Vec3 place) {
-    const auto& record =
-        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId);
-    auto& pool = Battle().Get<Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
-    Enemies::EnemyPoolWorker* worker = nullptr;
-    pool.GetObjectAsync([&](Enemies::EnemyPoolWorker* taken) { worker = taken; });
-    RunUntil([&] { return worker != nullptr; }, 1);
-    if (!worker) throw std::logic_error("no enemy came from the pool of " + record.AssetReferenceId);
-    Config::EnemySpawnDataInjected spawn;
-    spawn.SpawnEnemyConfig = record;
-    spawn.SpawnerId = "Spawner_1";
-    spawn.SpawnRequestId = "Request_1";
-    spawn.WaveSpawnInfoId = "Wave_1";
-    spawn.TriggerSpawnedId = "Trigger_1";
-    worker->Initialize(spawn, place, Quat(1, 0, 0, 0));
-    return *worker;
 }
 
 std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::string& weaponId, float sightDistance,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,6 @@
 
 namespace Game::BattleUnit {
 class UnitAnimator;
-}
-
-namespace Game::Enemies {
-class EnemyPoolWorker;
 }
 
 namespace Testing {
@@ -39,7 +36,9 @@ private:
 class AiBattle : public BattleWorld {
 public:
     /// `scenery`: more of the scene's top objects, as JSON list items, to be baked into its ground.
-    explicit AiBattle(std::string_view scenery = "");
+    explicit AiBattle(std::string_view scenery = "") : AiBattle(scenery, nullptr) {}
+    /// `prepare` runs before the scene loads: to choose the hero or change the configuration it is composed from.
+    AiBattle(std::string_view scenery, const std::function<void(AiBattle&)>& prepare);
     /// An enemy object whose decisions follow the graph; it is not yet alive.
     Platform::Object& SpawnEnemy(std::string_view graph, Platform::Vec3 place);
     /// One life of the enemy, as the spawners start it: settings, facade, then, unless told otherwise, the
@@ -48,8 +47,6 @@ public:
                                  bool appear = true);
     /// Back to the pool.
     void Release(Platform::Object& enemy);
-    /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
-    Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
     /// Settings of an enemy kind made here, armed with this weapon. The special settings are not copied.
     static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
         const std::string& weaponId, float sightDistance = 9,

@@ -1,5 +1,7 @@
 #include "support/game/BattleWorld.h"
 
+#include "enemies/EnemyPool.h"
+#include "meta/config/GameConfigService.h"
 #include "platform/canvas/Element.h"
 #include "platform/input/Input.h"
 #include "support/game/Taps.h"
@@ -53,6 +55,28 @@ void BattleWorld::Tap(Object& target) {
 IPlayerHero* BattleWorld::WaitForHero(float seconds) {
     RunUntil([this] { return Units().PlayerHero().Value().Get() != nullptr; }, seconds);
     return Units().PlayerHero().Value().Get();
+}
+
+Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId, Vec3 place) {
+    return SpawnShipped(
+        *ProjectScope().Get<Services::GameConfigService>().Config().GetElement<Config::SpawnEnemyConfig>(recordId),
+        place);
+}
+
+Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const Config::SpawnEnemyConfig& record, Vec3 place) {
+    auto& pool = Battle().Get<Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
+    Enemies::EnemyPoolWorker* worker = nullptr;
+    pool.GetObjectAsync([&](Enemies::EnemyPoolWorker* taken) { worker = taken; });
+    RunUntil([&] { return worker != nullptr; }, 1);
+    if (!worker) throw std::logic_error("no enemy came from the pool of " + record.AssetReferenceId);
+    Config::EnemySpawnDataInjected spawn;
+    spawn.SpawnEnemyConfig = record;
+    spawn.SpawnerId = "Spawner_1";
+    spawn.SpawnRequestId = "Request_1";
+    spawn.WaveSpawnInfoId = "Wave_1";
+    spawn.TriggerSpawnedId = "Trigger_1";
+    if (!worker->Initialize(spawn, place, Quat(1, 0, 0, 0))) throw std::logic_error(record.Id + " was not set up");
+    return *worker;
 }
 
 }  // namespace Testing

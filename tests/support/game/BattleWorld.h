@@ -4,6 +4,13 @@
 #include "support/game/HeroStage.h"
 #include "units/registry/BattleUnits.h"
 
+namespace Game::Config {
+struct SpawnEnemyConfig;
+}
+namespace Game::Enemies {
+class EnemyPoolWorker;
+}
+
 namespace Testing {
 
 /// The composed game, as the menu hands it to a battle, into which battle scenes load by name or as JSON.
@@ -28,6 +35,9 @@ public:
     void Tap(Platform::Object& target);
     /// Runs until the spawner has brought the hero in; none when it did not come.
     Game::IPlayerHero* WaitForHero(float seconds = 2);
+    /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
+    Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
+    Game::Enemies::EnemyPoolWorker& SpawnShipped(const Game::Config::SpawnEnemyConfig& record, Platform::Vec3 place);
 };
 
 }  // namespace Testing
