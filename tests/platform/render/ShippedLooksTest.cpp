@@ -24,7 +24,8 @@ size_t Triangles(Object& object) {
 TEST(ShippedLooks, EveryModelIsAJointedFigureWithinItsTriangles) {
     Testing::TestWorld world;
     for (const std::string& address : world.GetAssets().List("models")) {
-        if (address.starts_with("weapons/")) continue;
+        // Held weapons and chests are props, not figures.
+        if (address.starts_with("weapons/") || address.starts_with("chests/")) continue;
         Object& model = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address));
         world.Step(0.1f);
         EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << address;
