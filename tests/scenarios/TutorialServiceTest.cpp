@@ -20,7 +20,7 @@ public:
     Property<bool> Ready{false};
 
 private:
-    Subscription WatchRequirements(std::function<void(bool)> onValue) override {
+    Subscription GetRequirementsObservable(std::function<void(bool)> onValue) override {
         return Ready.Subscribe(std::move(onValue));
     }
     void InitSequence(ScenarioExtensions& steps) override { steps.WaitForTapAnyWhere(); }

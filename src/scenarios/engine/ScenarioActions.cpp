@@ -71,6 +71,23 @@ void GameEventWaitBase::Dispose() {
     _eventStream.Clear();
 }
 
+HighlightAreaScenarioAction::HighlightAreaScenarioAction(GameMessenger& gameMessenger,
+                                                         std::vector<HighLightTarget> targets, bool instant,
+                                                         bool useDirectTexture, int downScale, bool transparent)
+    : ScenarioActionBase(fmt::format("HighlightAreaScenarioAction - targets count {}", targets.size())),
+      _gameMessenger(gameMessenger) {
+    _request.TargetInfos = std::move(targets);
+    _request.Instant = instant;
+    _request.UseDirectTexture = useDirectTexture;
+    _request.DownScale = downScale;
+    _request.Transparent = transparent;
+}
+
+Routine HighlightAreaScenarioAction::GetAction() {
+    if (!Skipping()) _gameMessenger.RaiseEvent(_request);
+    return ScenarioActionBase::GetAction();
+}
+
 ConditionalSequenceSkipScenarioAction::ConditionalSequenceSkipScenarioAction(ScenarioSequence& sequence,
                                                                              std::function<bool()> condition)
     : ScenarioActionBase(fmt::format("ConditionalSequenceSkipScenarioAction - {}", sequence.Id())),

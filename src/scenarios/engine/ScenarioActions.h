@@ -215,6 +215,20 @@ private:
     bool _eventFired = false;
 };
 
+/// Darkens the screen around its targets: raises the fade request when reached, unless skipped. The overlay reads the
+/// targets' resolvers when it builds the mask.
+class HighlightAreaScenarioAction final : public ScenarioActionBase {
+public:
+    HighlightAreaScenarioAction(GameMessenger& gameMessenger, std::vector<HighLightTarget> targets, bool instant,
+                                bool useDirectTexture, int downScale, bool transparent);
+
+    Routine GetAction() override;
+
+private:
+    GameMessenger& _gameMessenger;
+    TutorialFadeRequest _request;
+};
+
 /// When reached with its condition true, skips the rest of the sequence that holds it.
 class ConditionalSequenceSkipScenarioAction final : public ScenarioActionBase {
 public:

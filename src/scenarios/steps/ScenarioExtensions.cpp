@@ -143,14 +143,9 @@ ScenarioExtensions& ScenarioExtensions::ShowBigSpeechMacro(std::string title, st
 
 ScenarioExtensions& ScenarioExtensions::HighlightArea(std::vector<HighLightTarget> targets, bool instant,
                                                       bool useDirectTexture, int downScale, bool transparent) {
-    TutorialFadeRequest request;
-    request.TargetInfos = std::move(targets);
-    request.Instant = instant;
-    request.UseDirectTexture = useDirectTexture;
-    request.DownScale = downScale;
-    request.Transparent = transparent;
-    const size_t count = request.TargetInfos.size();
-    return Raise(std::move(request), fmt::format("HighlightArea - targets count {}", count));
+    _sequence.Add<HighlightAreaScenarioAction>(_sequence.Messenger(), std::move(targets), instant, useDirectTexture,
+                                               downScale, transparent);
+    return *this;
 }
 
 ScenarioExtensions& ScenarioExtensions::HighlightAreaRayCastsOnly(std::vector<HighLightTarget> targets) {

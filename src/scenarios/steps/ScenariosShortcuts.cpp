@@ -5,6 +5,7 @@
 #include "ui/battle/HeroDisplays.h"
 #include "ui/battle/MoveJoystick.h"
 #include "ui/tutorial/ScreenResolvers.h"
+#include "ui/tutorial/TutorialHints.h"
 #include "weapons/projectiles/Projectiles.h"
 
 namespace Game::Scenarios {
@@ -22,6 +23,8 @@ std::function<bool(const T&)> NameContains(std::string part) {
 ScenariosShortcuts::ScenariosShortcuts(const World& world)
     : JoystickTarget(ScreenRectResolver::Create<MoveJoystickUI>(world, {}, "JoystickVisual"), HighlightShape::Circle),
       JoystickResolver(ScreenRectResolver::Create<MoveJoystickUI>(world, {}, "JoystickVisual")),
+      TextHintResolver(ScreenRectResolver::Create<TutorialTextHintView>(world, {}, "main")),
+      RangeCircleTopPointResolver(ScreenRectResolver::Create<TutorialCircleView>(world, {}, "tutorial_marker")),
       RangeCircle3DResolver(ScreenRectResolver::Create<HeroWeaponRangeDisplay>(world)),
       _world(world) {}
 

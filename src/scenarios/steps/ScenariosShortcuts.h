@@ -20,6 +20,10 @@ public:
     /// A round hole over the joystick's visual.
     HighLightTarget JoystickTarget;
     std::shared_ptr<const IRectResolver> JoystickResolver;
+    /// The text hint on screen, by its box.
+    std::shared_ptr<const IRectResolver> TextHintResolver;
+    /// The mark at the top of the circle drawn round the hero's weapon range.
+    std::shared_ptr<const IRectResolver> RangeCircleTopPointResolver;
     /// The ring that shows the hero's weapon range.
     std::shared_ptr<const IRectResolver> RangeCircle3DResolver;
 

@@ -38,7 +38,7 @@ void TutorialScenarioBase::Dispose() {
 void TutorialScenarioBase::OnPlayerDataLoaded() {
     if (_passed) return;
     _haveToStart = false;
-    _requirements = WatchRequirements([this](bool holds) { _haveToStart = holds; });
+    _requirements = GetRequirementsObservable([this](bool holds) { _haveToStart = holds; });
     _scenarioSequence =
         std::make_unique<ScenarioSequence>(_context.Messenger, _context.FrameDriver, &_context.Views, _context.Debug);
     ScenarioExtensions steps(*_scenarioSequence);

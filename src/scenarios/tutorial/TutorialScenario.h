@@ -86,7 +86,7 @@ protected:
     TutorialScenarioBase(TutorialContext& context, std::string_view id);
 
     /// Calls `onValue` with the requirement's value now and whenever it changes.
-    virtual Subscription WatchRequirements(std::function<void(bool)> onValue) = 0;
+    virtual Subscription GetRequirementsObservable(std::function<void(bool)> onValue) = 0;
     /// Adds the stage's own steps.
     virtual void InitSequence(ScenarioExtensions& steps) { (void)steps; }
     bool RequirementHolds() const { return _haveToStart.value_or(false); }

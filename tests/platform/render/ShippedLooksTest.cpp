@@ -24,7 +24,7 @@ size_t Triangles(Object& object) {
 TEST(ShippedLooks, EveryModelIsAJointedFigureWithinItsTriangles) {
     Testing::TestWorld world;
     for (const std::string& address : world.GetAssets().List("models")) {
-        // Held weapons and chests are props, not figures.
+        // Weapons are held, not jointed; chests are props that the game's chest view animates.
         if (address.starts_with("weapons/") || address.starts_with("chests/")) continue;
         Object& model = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address));
         world.Step(0.1f);

@@ -137,7 +137,7 @@ TEST_F(Overlay, ShowsOneHintOfAKindWhereItsTargetIs) {
     const auto moved = Shown<Views::TutorialTextHintView>();
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_NEAR(moved[0]->GetObject().FindNamed("TipTop")->Position().x, 50, 0.5);
-    EXPECT_GE(moved[0]->GetObject().FindNamed("Box")->Get<Element>().ScreenRect().X, -0.5);
+    EXPECT_GE(moved[0]->GetObject().FindNamed("main")->Get<Element>().ScreenRect().X, -0.5);
 
     messenger.RaiseEvent(TutorialHideAll{});
     world.RunFrames(1);
