@@ -29,6 +29,11 @@ std::string WithoutChest(std::string name) {
     return name;
 }
 
+bool IsChestKey(CurrencyType currency) {
+    return currency == CurrencyType::RareChestKey || currency == CurrencyType::EpicChestKey ||
+           currency == CurrencyType::LegendaryChestKey;
+}
+
 /// Energy packs grow with their amount: a picture for each 30, at most three.
 int PackLevel(const ShopItemSettings& settings) {
     if (settings.ItemId != EnumName(CurrencyType::Energy)) return 1;
@@ -51,6 +56,7 @@ void ShopItemView::Construct(const Settings::SpritesRegistry& spritesRegistry, A
 
 void ShopItemView::OnCreate() {
     UiPooledViewBase::OnCreate();
+    if (_itemIconBackLight) _templateGlow = _itemIconBackLight->Tint();
     if (_button) Own(_button->Clicked().Subscribe([this] { OnTap(); }));
 }
 
@@ -86,9 +92,7 @@ void ShopItemView::Toast(std::string text) {
 }
 
 bool ShopItemView::IsCountablePurchase(const ShopItemSettings& settings) {
-    return settings.PurchaseCurrency == CurrencyType::RareChestKey ||
-           settings.PurchaseCurrency == CurrencyType::EpicChestKey ||
-           settings.PurchaseCurrency == CurrencyType::LegendaryChestKey;
+    return IsChestKey(settings.PurchaseCurrency);
 }
 
 void ShopItemView::Init(const ShopItemSettings& settings) {
@@ -151,7 +155,9 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
         if (_itemIconBackLight)
             _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + settings.ItemId + "_back"));
     } else {
+        // Currency keeps the template's glow, also in a cell that showed something else before.
         _spritesRegistry->ShowOn(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
+        if (_itemIconBackLight) _itemIconBackLight->SetTint(_templateGlow);
     }
     if (_title) {
         if (settings.Type != RewardType::Chest) {
@@ -175,7 +181,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
 }
 
 void ShopItemView::UpdateCanByCount() {
-    if (!IsCountablePurchase({.PurchaseCurrency = _purchaseCurrency})) {
+    if (!IsChestKey(_purchaseCurrency)) {
         _canBuyItemsCount = 0;
         return;
     }
