@@ -82,6 +82,12 @@ TEST(Shop, SellsForGemsForAKeyAndForAVideoOncePerTapAndKeepsItAllAfterARestart) 
         ASSERT_NE(chest, nullptr);
         EXPECT_EQ(chest->CanBuyCount(), 1);
         EXPECT_TRUE(Shows(*chest, "Badge"));
+        // The strip under the heading holds the keys against each chest of the player's level.
+        std::vector<std::string> strip;
+        for (ChestShopView* held : world.Find<ShopScreen>()->Cells()) {
+            strip.push_back(held->GetObject().FindNamed("Price/Amount")->Get<Label>().Text());
+        }
+        EXPECT_THAT(strip, testing::ElementsAre("0/1", "1/1", "0/1"));
         scrap = world.Held(CurrencyType::Scrap);
         world.Tap(chest->GetObject());
         ASSERT_NE(world.Find<ChestOpenView>(), nullptr);
