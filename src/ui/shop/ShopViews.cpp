@@ -29,6 +29,11 @@ std::string WithoutChest(std::string name) {
     return name;
 }
 
+bool IsChestKey(CurrencyType currency) {
+    return currency == CurrencyType::RareChestKey || currency == CurrencyType::EpicChestKey ||
+           currency == CurrencyType::LegendaryChestKey;
+}
+
 /// Energy packs grow with their amount: a picture for each 30, at most three.
 int PackLevel(const ShopItemSettings& settings) {
     if (settings.ItemId != EnumName(CurrencyType::Energy)) return 1;
@@ -51,6 +56,7 @@ void ShopItemView::Construct(const Settings::SpritesRegistry& spritesRegistry, A
 
 void ShopItemView::OnCreate() {
     UiPooledViewBase::OnCreate();
+    if (_itemIconBackLight) _templateGlow = _itemIconBackLight->Tint();
     if (_button) Own(_button->Clicked().Subscribe([this] { OnTap(); }));
 }
 
@@ -86,15 +92,7 @@ void ShopItemView::Toast(std::string text) {
 }
 
 bool ShopItemView::IsCountablePurchase(const ShopItemSettings& settings) {
-    return settings.PurchaseCurrency == CurrencyType::RareChestKey ||
-           settings.PurchaseCurrency == CurrencyType::EpicChestKey ||
-           settings.PurchaseCurrency == CurrencyType::LegendaryChestKey;
-}
-
-void ShopItemView::SetSprite(Image* image, std::string_view id) {
-    if (!image || !_spritesRegistry) return;
-    const std::string* sprite = _spritesRegistry->GetById(id);
-    image->SetSprite(sprite ? *sprite : std::string());
+    return IsChestKey(settings.PurchaseCurrency);
 }
 
 void ShopItemView::Init(const ShopItemSettings& settings) {
@@ -131,7 +129,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
             UpdateCanByCount();
             UpdateState();
         });
-        SetSprite(_priceButtonIcon, EnumName(settings.PurchaseCurrency));
+        _spritesRegistry->ShowOn(_priceButtonIcon, EnumName(settings.PurchaseCurrency));
         if (_priceButtonText) {
             _priceButtonText->SetText(settings.Type == RewardType::Chest ? std::string("打开")
                                                                          : fmt::format("×{}", settings.PurchasePrice));
@@ -145,7 +143,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
     if (settings.Type == RewardType::Chest && !settings.LevelDepended) {
         // A chest that the configuration lacks shows no art.
         if (chest) {
-            SetSprite(_itemIcon, EnumName(chest->Type));
+            _spritesRegistry->ShowOn(_itemIcon, EnumName(chest->Type));
             if (_itemIconBackLight) {
                 _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + EnumName(chest->Type) + "_back"));
             }
@@ -153,11 +151,13 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
             _itemIcon->SetSprite({});
         }
     } else if (settings.Type != RewardType::Currency) {
-        SetSprite(_itemIcon, settings.ItemId);
+        _spritesRegistry->ShowOn(_itemIcon, settings.ItemId);
         if (_itemIconBackLight)
             _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + settings.ItemId + "_back"));
     } else {
-        SetSprite(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
+        // Currency keeps the template's glow, also in a cell that showed something else before.
+        _spritesRegistry->ShowOn(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
+        if (_itemIconBackLight) _itemIconBackLight->SetTint(_templateGlow);
     }
     if (_title) {
         if (settings.Type != RewardType::Chest) {
@@ -181,7 +181,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
 }
 
 void ShopItemView::UpdateCanByCount() {
-    if (!IsCountablePurchase({.PurchaseCurrency = _purchaseCurrency})) {
+    if (!IsChestKey(_purchaseCurrency)) {
         _canBuyItemsCount = 0;
         return;
     }
@@ -302,10 +302,7 @@ void ChestShopView::Setup(const ChestSettings& settings) {
     if (_priceDisplay) _priceDisplay->Setup(settings.CurrencyType, settings.Price, true);
     if (_buyChestForKeysButtonCommand) _buyChestForKeysButtonCommand->Bind(settings.Id);
     if (_name) _name->SetText(settings.Id);
-    if (_icon && _spritesRegistry) {
-        const std::string* sprite = _spritesRegistry->GetById(EnumName(settings.Type));
-        _icon->SetSprite(sprite ? *sprite : std::string());
-    }
+    if (_spritesRegistry) _spritesRegistry->ShowOn(_icon, EnumName(settings.Type));
 }
 
 void ShopScreen::Construct(Services::ViewService& viewService, Services::ChestService& chestService,

@@ -74,7 +74,6 @@ private:
     void OnTap();
     void UpdateCanByCount();
     void UpdateState();
-    void SetSprite(Image* image, std::string_view id);
     void Toast(std::string text);
 
     Image* _itemIcon = nullptr;
@@ -100,6 +99,7 @@ private:
     bool _adsCanBeShown = false;
     int _canBuyItemsCount = 0;
     double _lastTap = -1e9;
+    Color _templateGlow{1, 1, 1, 1};
     Subscription _adsTimerReadySubscription, _priceSubscription, _videoAdsAvailability;
     const Settings::SpritesRegistry* _spritesRegistry = nullptr;
     Ads::AdsService* _adsService = nullptr;

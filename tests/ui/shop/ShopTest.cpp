@@ -6,6 +6,7 @@
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
 #include "platform/scene/Object.h"
+#include "platform/services/AdMediation.h"
 #include "records/GameConfig.h"
 #include "support/game/MenuWorld.h"
 #include "support/platform/TemporaryFolder.h"
@@ -81,6 +82,12 @@ TEST(Shop, SellsForGemsForAKeyAndForAVideoOncePerTapAndKeepsItAllAfterARestart) 
         ASSERT_NE(chest, nullptr);
         EXPECT_EQ(chest->CanBuyCount(), 1);
         EXPECT_TRUE(Shows(*chest, "Badge"));
+        // The strip under the heading holds the keys against each chest of the player's level.
+        std::vector<std::string> strip;
+        for (ChestShopView* held : world.Find<ShopScreen>()->Cells()) {
+            strip.push_back(held->GetObject().FindNamed("Price/Amount")->Get<Label>().Text());
+        }
+        EXPECT_THAT(strip, testing::ElementsAre("0/1", "1/1", "0/1"));
         scrap = world.Held(CurrencyType::Scrap);
         world.Tap(chest->GetObject());
         ASSERT_NE(world.Find<ChestOpenView>(), nullptr);
@@ -181,6 +188,51 @@ TEST(Shop, ANewLevelsRewardIsCollectedWithItsButton) {
     world.RunSeconds(1);
     EXPECT_EQ(world.Find<CollectRewardsView>(), nullptr);
     EXPECT_EQ(world.Held(CurrencyType::RareChestKey), keys + 1);
+}
+
+/// An advertising service that never has a video.
+class NoVideos final : public IAdMediation {
+public:
+    void Start(const std::string&, const std::string&) override {}
+    void ValidateIntegration() override {}
+    void SetApplicationPaused(bool) override {}
+    std::string AdvertiserId() const override { return "none"; }
+    const Property<bool>& RewardedVideoAvailable() const override { return _available; }
+    void ShowRewardedVideo(const std::string&) override {}
+    const Stream<AdEvent, std::string>& Events() const override { return _events; }
+
+private:
+    Property<bool> _available{false};
+    Stream<AdEvent, std::string> _events;
+};
+
+TEST(Shop, WithoutAVideoAFreeOfferSaysSoAndAPricedOneSellsForItsPrice) {
+    ::Testing::TemporaryFolder folder;
+    MenuWorld world(folder.Path(),
+                    {.BindSystems = [](Scope& systems) { systems.Keep<NoVideos>().As<IAdMediation>(); }});
+    world.Give(CurrencyType::Gems, 50);
+    world.OpenTab("shop");
+    const int gems = world.Held(CurrencyType::Gems);
+    ShopItemView* free = Cell(world, "gems_small");
+    EXPECT_TRUE(Shows(*free, "VideoLater"));
+    EXPECT_FALSE(Shows(*free, "Video"));
+    EXPECT_FALSE(Shows(*free, "Timer"));
+    world.Tap(free->GetObject());
+    world.RunSeconds(0.3f);
+    ASSERT_NE(world.Find<FullScreenTextMessageView>(), nullptr);
+    EXPECT_EQ(world.Find<FullScreenTextMessageView>()->Data().Body, "暂无广告");
+    world.RunSeconds(3);
+    EXPECT_EQ(world.Held(CurrencyType::Gems), gems);
+
+    // Its wait is over, but with no video to show the price stands in the video's place, and buys.
+    ShopItemView* priced = Cell(world, "gold_small");
+    EXPECT_TRUE(Shows(*priced, "Price"));
+    EXPECT_FALSE(Shows(*priced, "Video"));
+    const int gold = world.Held(CurrencyType::Gold);
+    world.Tap(priced->GetObject());
+    world.RunSeconds(3);
+    EXPECT_EQ(world.Held(CurrencyType::Gems), gems - 15);
+    EXPECT_EQ(world.Held(CurrencyType::Gold), gold + 300);
 }
 
 /// A tutorial that has not yet opened its chest, and tells when it has.
