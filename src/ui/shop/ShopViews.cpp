@@ -5,9 +5,9 @@
 #include "frame/GameConstants.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "frame/state/GameStateService.h"
-#include "frame/state/TutorialProgress.h"
 #include "frame/time/TimeService.h"
 #include "frame/tools/Tools.h"
+#include "frame/tutorial/ITutorialProgress.h"
 #include "frame/views/ViewService.h"
 #include "meta/ads/AdsService.h"
 #include "meta/config/DebugSettings.h"
@@ -221,7 +221,7 @@ void ShopCells::ReturnAll() {
 
 void ShopItemsGroup::Construct(const Services::GameConfigService& configs, Services::ViewService& viewService,
                                Services::GameStateService& gameStateService,
-                               Services::ITutorialService& tutorialService,
+                               Services::ITutorialProgress& tutorialService,
                                const Settings::DebugSettings* debugSettings) {
     _debugSettings = debugSettings;
     _viewService = &viewService;
@@ -249,7 +249,8 @@ void ShopItemsGroup::SpawnItems() {
     const auto& offers = config.ShopItemSettings;
     const bool hasTutorialChest = std::ranges::find(offers, TutorialChest, &ShopItemSettings::Id) != offers.end();
     const bool leadWithTutorialChest = !ignoreTutors && _groupName == ChestsGroup &&
-                                       !_tutorialService->IsTutorialPassed(OpenChestTutorial) && hasTutorialChest;
+                                       !_tutorialService->IsTutorialPassed(std::string(OpenChestTutorial)) &&
+                                       hasTutorialChest;
     _cells.Build(*_viewService, config, page->ShopItemIds, _container,
                  [leadWithTutorialChest](size_t index, const std::string& id) {
                      return index == 0 && leadWithTutorialChest ? std::string(TutorialChest) : id;

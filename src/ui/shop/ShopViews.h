@@ -29,7 +29,7 @@ class ChestService;
 class EnergyService;
 class GameConfigService;
 class GameStateService;
-class ITutorialService;
+class ITutorialProgress;
 class ViewService;
 }  // namespace Game::Services
 
@@ -131,7 +131,7 @@ public:
     static constexpr std::string_view OpenChestTutorial = "TutorialOpenChest";
 
     void Construct(const Services::GameConfigService& configs, Services::ViewService& viewService,
-                   Services::GameStateService& gameStateService, Services::ITutorialService& tutorialService,
+                   Services::GameStateService& gameStateService, Services::ITutorialProgress& tutorialService,
                    const Settings::DebugSettings* debugSettings);
     void SpawnItems();
     const std::vector<ShopItemView*>& Cells() const { return _cells.All(); }
@@ -148,7 +148,7 @@ private:
     Subscription _tutorialServiceSubscription;
     const Services::GameConfigService* _configs = nullptr;
     Services::ViewService* _viewService = nullptr;
-    Services::ITutorialService* _tutorialService = nullptr;
+    Services::ITutorialProgress* _tutorialService = nullptr;
     const Settings::DebugSettings* _debugSettings = nullptr;
 };
 

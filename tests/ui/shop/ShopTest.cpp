@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "frame/state/TutorialProgress.h"
+#include "frame/tutorial/ITutorialProgress.h"
 #include "frame/views/ViewService.h"
 #include "meta/player/CurrencyService.h"
 #include "platform/canvas/Graphic.h"
@@ -236,12 +236,14 @@ TEST(Shop, WithoutAVideoAFreeOfferSaysSoAndAPricedOneSellsForItsPrice) {
 }
 
 /// A tutorial that has not yet opened its chest, and tells when it has.
-class TutorialToCome final : public ITutorialService {
+class TutorialToCome final : public ITutorialProgress {
 public:
-    bool IsTutorialPassed(std::string_view) const override { return Passed; }
+    bool IsTutorialPassed(const std::string&) const override { return Passed; }
+    const Property<std::string>& TutorialRunning() const override { return Running; }
     const Stream<std::string>& OnTutorialFinished() const override { return Finished; }
 
     bool Passed = false;
+    Property<std::string> Running;
     Stream<std::string> Finished;
 };
 
@@ -258,7 +260,7 @@ TEST(Shop, TheTutorialsChestLeadsTheChestsUntilItIsOpenedAndOffersWithoutRecords
     ::Testing::TemporaryFolder folder;
     TutorialToCome tutorial;
     {
-        MenuWorld world(folder.Path(), {.Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialService>(); }});
+        MenuWorld world(folder.Path(), {.Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialProgress>(); }});
         world.OpenTab("shop");
         EXPECT_THAT(ChestOffers(world), testing::ElementsAre("tutorial_chest", "epic_chest", "legendary_chest"));
         ShopItemView* first = Cell(world, "tutorial_chest");
@@ -284,7 +286,7 @@ TEST(Shop, TheTutorialsChestLeadsTheChestsUntilItIsOpenedAndOffersWithoutRecords
         }
     };
     MenuWorld world(folder.Path(),
-                    {.EditConfig = edit, .Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialService>(); }});
+                    {.EditConfig = edit, .Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialProgress>(); }});
     world.OpenTab("shop");
     EXPECT_THAT(ChestOffers(world), testing::ElementsAre("rare_chest", "lost_chest"));
     EXPECT_EQ(Cell(world, "lost_chest")->GetObject().FindNamed("Icon")->Get<Image>().Sprite(), "")
