@@ -24,14 +24,17 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
     const unsigned char lead = byte(at++);
     if (lead < 0x80) return lead;
-    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    const int more = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
     if (more < 0 || at + more > text.size()) return Broken;
     char32_t character = lead & (0x3F >> more);
     for (int index = 0; index < more; ++index) {
         if ((byte(at) & 0xC0) != 0x80) return Broken;
         character = (character << 6) | (byte(at++) & 0x3F);
     }
-    return character;
+    // Only the shortest form of a character counts, and only characters that Unicode has: no surrogate halves.
+    constexpr char32_t Shortest[] = {0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character < Shortest[more] || character > 0x10FFFF || surrogate ? Broken : character;
 }
 
 void ParseRichText(std::string_view text, Color base, std::vector<StyledCharacter>& characters, bool markup) {
