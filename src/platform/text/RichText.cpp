@@ -1,5 +1,7 @@
 #include "platform/text/RichText.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace Platform {
 namespace {
 
@@ -41,22 +43,20 @@ void ParseRichText(std::string_view text, Color base, std::vector<StyledCharacte
     constexpr std::string_view Closing = "</color>";
     characters.clear();
     // The colours of the open tags, innermost last, kept without allocating for the usual depth.
-    std::array<Color, 8> open;
-    std::size_t depth = 0;
-    const auto current = [&] { return depth == 0 ? base : open[std::min(depth, open.size()) - 1]; };
+    boost::container::small_vector<Color, 8> open;
+    const auto current = [&] { return open.empty() ? base : open.back(); };
 
     for (std::size_t at = 0; at < text.size();) {
         if (markup && text[at] == '<') {
             if (const auto tag = OpeningTag(text, at)) {
                 Color tint = tag->first;
                 tint.A *= base.A;
-                if (depth < open.size()) open[depth] = tint;
-                ++depth;
+                open.push_back(tint);
                 at = tag->second;
                 continue;
             }
             if (text.substr(at, Closing.size()) == Closing) {
-                if (depth > 0) --depth;
+                if (!open.empty()) open.pop_back();
                 at += Closing.size();
                 continue;
             }

@@ -36,6 +36,12 @@ TEST(RichText, ColourTagsOpenCloseNestAndLeaveTheRestAsItStands) {
         EXPECT_EQ(Spelled(characters), expected) << text;
     }
 
+    // However deep they nest.
+    std::string deep;
+    for (int depth = 0; depth < 12; ++depth) deep += depth % 2 ? "<color=#0f0>" : "<color=#f00>";
+    ParseRichText(deep + "a</color>b</color>c", Color{}, characters);
+    EXPECT_EQ(Spelled(characters), "agbrcg");
+
     // The base's alpha fades tagged text too, and UTF-8 is read whole.
     ParseRichText("<color=#f00>×∞", Color{1, 1, 1, 0.5f}, characters);
     ASSERT_EQ(characters.size(), 2u);
