@@ -1,5 +1,5 @@
 // Main Street in a real window on a display of its own, played as a user plays it: the mouse taps the mission on
-// the map and its start button, the keys and the mouse on the stick run the hero up the street to the truck, and
+// the map and its start button, the keys and the mouse on the stick fight the hero up the street to the truck, and
 // the result's button takes the player back to the map.
 
 #include <gmock/gmock.h>
@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
+#include "support/game/Fighter.h"
+#include "support/game/MainStreetRoute.h"
 #include "support/platform/TestWorld.h"
 #include "support/platform/VirtualDisplay.h"
 #include "ui/map/MissionMap.h"
@@ -80,25 +82,28 @@ protected:
         auto* scope = world.SceneRoot().NearestScope().Find<BattleUnits>();
         return scope ? scope->PlayerHero().Value().Get() : nullptr;
     }
-    /// Holds the mouse down on the stick and points it at the station until the hero is there. The pointer moves
-    /// only when the way turns by more than a few degrees, so that a slow machine spends its time on the game.
-    bool RunTo(Vec3 station) {
+    /// With the mouse held down on the stick, fights the leg's way as the fighter decides. The pointer moves only
+    /// when the way turns by more than a few degrees, or the hero is to stop or go, so that a slow machine spends
+    /// its time on the game.
+    bool Fight(size_t leg) {
         return FramesUntil(
             [&] {
-                const Vec3 at = Hero()->Position();
-                const Vec2 way(station.x - at.x, station.z - at.z);
-                if (Length(way) < 0.5f) return true;
-                const Vec2 direction = Normalized(way);
-                if (glm::dot(direction, _pointed) < 0.995f) {
-                    _pointed = direction;
-                    Mouse(stick + direction * 200.f);
+                if (fighter.HasDone(leg)) return true;
+                const std::optional<Vec2> way = fighter.Steer(leg);
+                if (!way) {
+                    if (_pointed != Vec2(0)) Mouse(stick);
+                    _pointed = Vec2(0);
+                } else if (glm::dot(*way, _pointed) < 0.995f) {
+                    _pointed = *way;
+                    Mouse(stick + *way * 200.f);
                 }
                 return false;
             },
-            40);
+            240);
     }
 
     Testing::TestWorld world;
+    Testing::Fighter fighter{world, Testing::MainStreetRoute};
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<Window> window;
     std::unique_ptr<Presenter> presenter;
@@ -125,18 +130,24 @@ TEST_F(MainStreetWindow, TheMouseStartsTheMissionFromTheMapKeysAndTheStickRunItA
     display->Xdotool({"keyup", "w"});
     ASSERT_TRUE(ran) << "the keys ran the hero from " << startZ << " to " << Hero()->Position().z;
 
-    // The rest by the stick under the mouse: round the wall, onto the switch, through both gates and the market.
+    // The rest by the stick under the mouse: a fight up the street, through the gates as they open, to the truck.
     Mouse(stick, {"mousedown", "1"});
-    for (const Vec3 station : {Vec3(1.8f, 0, 12.6f), Vec3(1.4f, 0, 16), Vec3(2.05f, 0, 25), Vec3(0, 0, 34),
-                               Vec3(0.8f, 0, 40), Vec3(2.2f, 0, 47.4f), Vec3(-1.5f, 0, 52), Vec3(-1.3f, 0, 58),
-                               Vec3(0, 0, 66), Vec3(-2.4f, 0, 80), Vec3(-1, 0, 85), Vec3(0, 0, 96)}) {
-        ASSERT_TRUE(RunTo(station)) << "stuck short of " << station.x << ", " << station.z << " at "
-                                    << Hero()->Position().x << ", " << Hero()->Position().z;
+    const double startedAt = world.GetScheduler().Clock().Time();
+    for (size_t leg = 0; leg < std::size(Testing::MainStreetRoute); ++leg) {
+        const Vec3 station = Testing::MainStreetRoute[leg].Station;
+        ASSERT_TRUE(Fight(leg)) << "stuck short of " << station.x << ", " << station.z << " at " << Hero()->Position().x
+                                << ", " << Hero()->Position().z;
     }
     Mouse(stick + Vec2(0, 200));
     ASSERT_TRUE(FramesUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
     display->Xdotool({"mouseup", "1"});
     EXPECT_TRUE(world.Find<MissionFinishView>()->Data().IsSuccess);
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_GT(figures.Kills, 20);
+    EXPECT_GT(figures.Gold, 0);
+    fmt::print("Main Street in the window: {:.0f} s of game time, {} kills, {} hits for {} health, {} gold\n",
+               world.GetScheduler().Clock().Time() - startedAt, figures.Kills, figures.Hits, figures.Damage,
+               figures.Gold);
 
     // Once the result has rolled in, its button goes back to the map.
     Frames(90);

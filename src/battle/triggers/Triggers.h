@@ -54,6 +54,7 @@ public:
     NESTED_ENUM_NAMES(ActionType, None, Reload, Heal);
 
     void Construct(BattleUnits& battleUnits);
+    ActionType Action() const { return onTriggerActionType; }
 
 private:
     void OnActivate() override;

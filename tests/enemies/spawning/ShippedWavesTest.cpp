@@ -28,6 +28,7 @@ constexpr const char* Street = R"({
         {"name": "Ahead", "position": [0, 0, 16], "components": {"EnemySpawner": {"id": "outskirts1_street_ahead"}},
          "children": [{"name": "A", "position": [-2, 0, 0]}, {"name": "B", "position": [2, 0, 2]},
                       {"name": "C", "position": [0, 0, 5]}]},
+        {"name": "Far", "position": [0, 0, 22], "components": {"EnemySpawner": {"id": "outskirts1_street_far"}}},
         {"name": "Gate", "position": [0, 0, 28], "components": {"ZoneGateController": {
             "id": "gate_1", "barrier": "Bars", "lockLocked": "Locked", "lockUnlocked": "Unlocked",
             "obstacle": "Blocker", "collider": "Blocker", "initialState": "NoBarrier"}},
@@ -51,16 +52,16 @@ TEST(ShippedWaves, MainStreetsFirstStretchSendsItsSecondWaveOnceTheFirstIsDownAn
     const Object& bars = *world.SceneRoot().FindNamed("Street/Gate/Bars");
     ASSERT_TRUE(bars.IsSwitchedOn()) << "the street shuts its gate";
 
-    ASSERT_TRUE(world.RunUntil([&] { return spawned.size() == 3; }, 5)) << "the first wave, one by one";
+    ASSERT_TRUE(world.RunUntil([&] { return spawned.size() == 2; }, 5)) << "the first wave, one by one";
     world.RunSeconds(4);
-    EXPECT_EQ(spawned.size(), 3u) << "the second waits for the first to fall";
+    EXPECT_EQ(spawned.size(), 2u) << "the second waits for the first to fall";
     killAll();
     EXPECT_TRUE(bars.IsSwitchedOn());
-    ASSERT_TRUE(world.RunUntil([&] { return spawned.size() == 7; }, 6));
+    ASSERT_TRUE(world.RunUntil([&] { return spawned.size() == 5; }, 6));
     world.RunSeconds(1.5f);  // Until every one of them has risen, and can be hit.
     killAll();
     world.RunFrames(2);
-    EXPECT_FALSE(bars.IsSwitchedOn()) << "all seven are down: the gate opens";
+    EXPECT_FALSE(bars.IsSwitchedOn()) << "all five are down: the gate opens";
     EXPECT_EQ(world.Units().EnemiesSpawned().Count(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "support/game/Thumb.h"
 
 #include "platform/input/Input.h"
+#include "support/game/Fighter.h"
 #include "units/contracts/UnitContracts.h"
 
 namespace Testing {
@@ -22,6 +23,11 @@ void Thumb::Push(Vec2 direction) {
     input.Move(Input::Mouse, _down + Normalized(direction) * Reach);
 }
 
+void Thumb::Hold() {
+    if (!_isDown) Push({0, 1});
+    _world.Get<Input>().Move(Input::Mouse, _down);
+}
+
 void Thumb::Lift() {
     if (!_isDown) return;
     _world.Get<Input>().Release(Input::Mouse, _down);
@@ -36,6 +42,16 @@ bool Thumb::RunTo(Game::IPlayerHero& hero, Vec3 target, float near, float second
             const Vec2 way(target.x - at.x, target.z - at.z);
             if (Length(way) < near) return true;
             Push(way);
+            return false;
+        },
+        seconds);
+}
+
+bool Thumb::Fight(Fighter& fighter, size_t leg, float seconds) {
+    return _world.RunUntil(
+        [&] {
+            if (fighter.HasDone(leg)) return true;
+            Follow(fighter.Steer(leg));
             return false;
         },
         seconds);
