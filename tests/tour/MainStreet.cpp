@@ -66,6 +66,13 @@ const Stop crossing("main_street_crossing", [](Studio& studio) {
     studio.Shoot("main_street_crossing");
 });
 
+// Through the second shutter, at the first-aid post, the electric fence across the lane beyond.
+const Stop firstAid("main_street_first_aid", [](Studio& studio) {
+    Testing::BattleWorld& world = Enter(studio);
+    FightAlong(world, 10, 0.2f);
+    studio.Shoot("main_street_first_aid");
+});
+
 const Stop market("main_street_market", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
     FightAlong(world, 10, 3);
