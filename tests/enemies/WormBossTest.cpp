@@ -388,5 +388,31 @@ TEST_F(WormFights, AWormSpawnedWithoutItsSettingsNeitherQuakesNorWaitsAndSaysWha
     EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("Earhquake weapon can belong to worm enemy only")));
 }
 
+/// A graph that quakes on entry and again a second later.
+constexpr std::string_view TwoQuakes = R"({"modules": ["AiBasicModule", "AiWormBossModule"], "states": {
+    "quake": {"behaviours": [{"type": "SimpleActionsBehaviour", "ActionsEnter": ["StartEarthQuake"]}],
+              "to": ["again after 1"]},
+    "again": {"behaviours": [{"type": "SimpleActionsBehaviour", "ActionsEnter": ["StartEarthQuake"]}]}}})";
+
+TEST(WormDecisions, ASecondQuakeWithinTheHidingTimeKeepsTheWormWaitingForTheWholeTimeAfterIt) {
+    Testing::AiBattle battle;
+    battle.GetAssets().Provide("ai/TwoQuakes.json", std::string(TwoQuakes));
+    Config::WormBossSettings worm;
+    worm.EarthQuakeHidingTime = 2;
+    Object& object = battle.SpawnEnemy("TwoQuakes", Vec3(0, 0, 6));
+    battle.Begin(object, Testing::AiBattle::Settings("Rifle_Common_1", 9, &worm));
+    int quakes = 0;
+    Subscription heard =
+        object.NearestScope().Get<UnitMessenger>().Subscribe<BattleUnit::EarthquakeStartEvent>([&] { ++quakes; });
+    const Animator& graph = object.FindBelow<AiResearch::AiController>()->AiStateController();
+    const auto waiting = [&] { return graph.GetBool(ParameterId("wait")); };
+    ASSERT_TRUE(battle.RunUntil([&] { return quakes == 2; }, 2));
+    const double second = battle.Clock().Time();
+    battle.RunSeconds(1.5f);
+    EXPECT_TRUE(waiting()) << "the first quake's time is over, the second's is not";
+    ASSERT_TRUE(battle.RunUntil([&] { return !waiting(); }, 1));
+    EXPECT_NEAR(battle.Clock().Time() - second, worm.EarthQuakeHidingTime, 0.05);
+}
+
 }  // namespace
 }  // namespace Game::Enemies

@@ -32,6 +32,15 @@ using HeroAbilities::UI::AbilityButtonView;
 using PlayerAttackerStates::DontShootState;
 using Testing::AiBattle;
 
+/// Gives the hero anger as the tutorial does and taps the ability's button; the shadow's unit, or none.
+IBattleUnit* CallShadow(Testing::BattleWorld& world, int anger = 160) {
+    world.Project<GameMessenger>().RaiseEvent(PlayerAddAngerGameEventRequest{.Anger = anger});
+    world.RunFrames(2);
+    world.Tap(world.SceneRoot().FindBelow<AbilityButtonView>()->GetObject());
+    auto* mono = world.SceneRoot().FindBelow<ShadowMono>();
+    return mono ? mono->GetObject().NearestScope().Get<Property<Handle<IBattleUnit>>>().Value().Get() : nullptr;
+}
+
 /// Wisp in a battle on open ground, with the shadow of its common rarity: 160 anger of at most 400, 0.15 a point
 /// dealt; a shadow that stays within 6 of the hero, closes to 2.5, jumps after 2 s of running and lasts 12 s.
 class ShadowAlly : public testing::TestWithParam<Config::HeroAttackControlType> {
@@ -159,19 +168,41 @@ TEST_P(ShadowAlly, TheHerosHitsPayForADarkDoubleThatFollowsFightsDrawsEnemiesAnd
     battle.Logs.TakeProblems();
 }
 
+TEST_P(ShadowAlly, ALongRunEndsInAJumpToTheHerosSideAndAPauseHoldsItsLifetime) {
+    IBattleUnit* unit = CallShadow(battle);
+    ASSERT_NE(unit, nullptr);
+    const double calledAt = battle.Clock().Time(TimeKind::Real);
+
+    // The hero runs off faster than the shadow can follow; after 2 s of running it is put down by the hero.
+    battle.Get<Input>().PressKey(Key::D);
+    std::optional<Vec3> landed;
+    Vec3 last = unit->Position();
+    battle.RunUntil(
+        [&] {
+            if (Distance(unit->Position(), last) > 1) landed = unit->Position();
+            last = unit->Position();
+            return landed.has_value();
+        },
+        6);
+    battle.Get<Input>().ReleaseKey(Key::D);
+    ASSERT_TRUE(landed.has_value()) << "no jump";
+    EXPECT_NEAR(Distance(*landed, hero->Position()), 2.5f, 0.6f);
+    EXPECT_LT(landed->x, hero->Position().x) << "on the side it came from";
+
+    // Paused, the shadow's time stands still with the battle's.
+    battle.Tap("Overlay/PauseButton");
+    battle.RunSeconds(3);
+    EXPECT_TRUE(unit->IsAlive().Value());
+    battle.Tap("Overlay/Pause/Content/Panel/Resume");
+    ASSERT_TRUE(battle.RunUntil([&] { return !unit->IsAlive().Value(); }, LifeTime + 1));
+    EXPECT_GT(battle.Clock().Time(TimeKind::Real) - calledAt, LifeTime + 3);
+    battle.Logs.TakeProblems();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothStyles, ShadowAlly,
                          testing::Values(Config::HeroAttackControlType::Quorvel,
                                          Config::HeroAttackControlType::Brimwade),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
-
-/// Gives the hero anger as the tutorial does and taps the ability's button; the shadow's unit, or none.
-IBattleUnit* CallShadow(Testing::BattleWorld& world, int anger = 160) {
-    world.Project<GameMessenger>().RaiseEvent(PlayerAddAngerGameEventRequest{.Anger = anger});
-    world.RunFrames(2);
-    world.Tap(world.SceneRoot().FindBelow<AbilityButtonView>()->GetObject());
-    auto* mono = world.SceneRoot().FindBelow<ShadowMono>();
-    return mono ? mono->GetObject().NearestScope().Get<Property<Handle<IBattleUnit>>>().Value().Get() : nullptr;
-}
 
 TEST(ShadowAllyTarget, AScoutHitWhileItTargetsTheShadowFleesAsFarAsTheHerosWeaponReaches) {
     AiBattle battle("", [](AiBattle& world) { world.SelectHero("Wisp"); });

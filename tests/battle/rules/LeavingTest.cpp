@@ -62,7 +62,9 @@ TEST(LeavingTheBattle, MidStrikeVideoCountdownOrWithAShadowLeavesNothingRunning)
         each.start(world, *hero);
         world.Logs.TakeProblems();
 
-        world.LoadSceneJson(R"({"children": [{"name": "Elsewhere"}]})");
+        // As the pause's exit and the mission's end leave: back to the menu.
+        world.Project<GameMessenger>().RaiseEvent(ShowMenuSceneRequest());
+        ASSERT_TRUE(world.RunUntil([&] { return world.SceneName() == "Menu"; }, 5)) << each.what;
         // Whatever paused the battle, time runs on, so that anything left behind would show.
         world.Project<Services::TimeScaleService>().Unpause();
         // Longer than any strike, video, countdown or shadow lasts.
