@@ -39,9 +39,9 @@ TEST_F(TheHybrid, TheHeroFightsThroughTheYardAndFellsTheHybridInTheSquare) {
     EXPECT_TRUE(fighter.IsClear("sidings"));
     EXPECT_EQ(Boss(), nullptr) << "not before the hero is in the square";
 
-    // In the square the shutter drops behind the hero and the hybrid rises; the north shutter holds until it falls.
+    // In the square the way back is blocked and the hybrid rises; the north shutter holds until it falls.
     FightAlong(12, 13);
-    EXPECT_EQ(Gate("gate_2").State(), ZoneGateState::LockedBarrier);
+    EXPECT_EQ(Gate("square_back").State(), ZoneGateState::BarrierOnly);
     EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::LockedBarrier);
     ASSERT_TRUE(world.RunUntil([&] { return Boss() != nullptr; }, 5));
     const double bossAt = world.GetScheduler().Clock().Time();
