@@ -1,61 +1,19 @@
-// The first mission of the Marsh played through the composed game with the shipped scene, by a player who spent some of
-// the Outskirts' gold on the pistol: fought gate by gate along the boardwalk by the overlay's stick and won on the
-// bank; and lost by one who walks the way but stands still in every fight.
+// The first mission of the Marsh played through the composed game with the shipped scene: fought gate by gate along
+// the boardwalk by the overlay's stick and won on the bank; and lost by one who walks the way but stands still in
+// every fight.
 
-#include <gmock/gmock.h>
-
-#include "battle/zones/ZoneGateController.h"
-#include "frame/messages/GameMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "playthrough/MarshBoardwalkRoute.h"
-#include "support/game/BattleWorld.h"
-#include "support/game/Fighter.h"
-#include "support/game/Thumb.h"
-#include "ui/missions/MissionPopups.h"
+#include "playthrough/MarshRun.h"
 
 namespace Game {
 namespace {
 
 using ::Game::UI::Views::MissionFinishView;
-using ::Game::UI::Views::MissionStartView;
 
-constexpr std::string_view Mission = "Level_Marsh_01";
-
-class Boardwalk : public testing::Test {
+class Boardwalk : public testing::Test, protected Testing::MarshRun {
 protected:
-    Boardwalk() {
-        // A level bought for the pistol with what the Outskirts paid.
-        world.ArmWith("Pistol_Common_2");
-        world.Project<GameMessenger>().RaiseEvent(StartMissionRequest(std::string(Mission)));
-        world.RunUntil([this] { return world.SceneName() == Mission; });
-        hero = world.WaitForHero(3);
-        world.RunUntil([this] { return world.Find<MissionStartView>() == nullptr; });
-        finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
-            [this](const LevelFinishedEvent& event) { (event.IsDefeat ? defeats : wins) += 1; });
-    }
-
-    Zones::ZoneGateController& Gate(std::string_view id) {
-        for (auto* gate : world.FindAll<Zones::ZoneGateController>(Search::InactiveToo)) {
-            if (gate->Id() == id) return *gate;
-        }
-        throw std::logic_error(fmt::format("no gate {}", id));
-    }
-    Vec3 Hero() const { return hero->Position(); }
-
-    void FightAlong(size_t first, size_t end) {
-        for (size_t leg = first; leg < end; ++leg) {
-            const Testing::Leg& way = Testing::MarshBoardwalkRoute[leg];
-            ASSERT_TRUE(thumb.Fight(fighter, leg)) << "stuck short of " << way.Station.x << ", " << way.Station.z
-                                                   << " at " << Hero().x << ", " << Hero().z;
-        }
-    }
-
-    Testing::BattleWorld world;
-    IPlayerHero* hero = nullptr;
-    Testing::Thumb thumb{world};
-    Testing::Fighter fighter{world, Testing::MarshBoardwalkRoute};
-    Subscription finished;
-    int wins = 0, defeats = 0;
+    Boardwalk() : MarshRun("Level_Marsh_01", Testing::MarshBoardwalkRoute) {}
 };
 
 TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
@@ -66,7 +24,7 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
         if (source->IsPlaying()) playing.push_back(source->Clip().get());
     }
     EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("marsh").get())) << "the marsh's ambience";
-    const double startedAt = world.GetScheduler().Clock().Time();
+    const double startedAt = Now();
 
     // The landing's gate holds until its walkers, and those off the pier, are down.
     Zones::ZoneGateController& first = Gate("marsh_gate_1");
@@ -100,12 +58,8 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
     EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
     FightAlong(7, std::size(Testing::MarshBoardwalkRoute));
     EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
-    ASSERT_TRUE(world.RunUntil([&] {
-        thumb.Push({0, 1});
-        return wins + defeats > 0;
-    }));
-    const double took = world.GetScheduler().Clock().Time() - startedAt;
-    thumb.Lift();
+    ASSERT_TRUE(StepIntoTheRing());
+    const double took = Now() - startedAt;
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(defeats, 0);
 
@@ -127,30 +81,11 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
 
 TEST_F(Boardwalk, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
     ASSERT_NE(hero, nullptr);
-    // It walks the way on only while nothing is left alive, and stands still to shoot whenever something is.
-    size_t leg = 0;
-    const bool ended = world.RunUntil(
-        [&] {
-            if (!hero->IsAlive().Value() || wins > 0) return true;
-            const Testing::Leg& way = Testing::MarshBoardwalkRoute[leg];
-            fighter.Steer(leg);  // only to keep the tally
-            if (world.Units().EnemiesActiveCount() > 0 || !fighter.IsClear(way.After)) {
-                thumb.Hold();
-            } else if (fighter.IsAt(way.Station, 0.6f)) {
-                leg = std::min(leg + 1, std::size(Testing::MarshBoardwalkRoute) - 1);
-            } else {
-                const Vec3 to = way.Station - Hero();
-                thumb.Push({to.x, to.z});
-            }
-            return false;
-        },
-        400);
-    thumb.Lift();
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(StandToEveryFight(400));
     EXPECT_FALSE(hero->IsAlive().Value()) << "worn down at " << Hero().x << ", " << Hero().z;
     EXPECT_EQ(wins, 0);
     fmt::print("Standing to fight: down at {:.1f}, {:.1f} after {} legs, {} hits for {} health, {} kills\n", Hero().x,
-               Hero().z, leg, fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+               Hero().z, standingLegs, fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
 }
 
 }  // namespace
