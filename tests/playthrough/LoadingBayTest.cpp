@@ -92,7 +92,7 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
 
     // Every enemy of the waves fell, three rams among them, and left gold; the hero took hits and lived.
     const Testing::Fighter::Tally& figures = fighter.Figures();
-    EXPECT_EQ(figures.Kills, 7 + 7 + 8);
+    EXPECT_EQ(figures.Kills, 7 + 8 + 9);
     EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
     EXPECT_GT(figures.Hits, 0);
     EXPECT_TRUE(hero->IsAlive().Value());
@@ -103,6 +103,7 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
     EXPECT_TRUE(result.IsSuccess);
     EXPECT_EQ(result.MissionName, "Loading Bay");
+    EXPECT_EQ(result.StarsCount, took < 110 ? 3 : took < 160 ? 2 : 1) << "by the mission's star times";
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(defeats, 0);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
