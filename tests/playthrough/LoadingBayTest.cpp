@@ -22,14 +22,20 @@ constexpr std::string_view Mission = "Level_Foundry_01";
 /// What a player who reached the Foundry carries: the Ranger with the pistol upgraded as far as common goes.
 constexpr std::string_view Weapon = "Pistol_Common_4";
 
+/// Arms the hero, starts the mission as the map does and waits out the intro: the hero, once it has come in.
+IPlayerHero* Begin(Testing::BattleWorld& world) {
+    world.ArmWith(Weapon);
+    world.Project<GameMessenger>().RaiseEvent(StartMissionRequest(std::string(Mission)));
+    world.RunUntil([&] { return world.SceneName() == Mission; });
+    IPlayerHero* hero = world.WaitForHero(3);
+    world.RunUntil([&] { return world.Find<MissionStartView>() == nullptr; });
+    return hero;
+}
+
 class LoadingBay : public testing::Test {
 protected:
     LoadingBay() {
-        world.ArmWith(Weapon);
-        world.Project<GameMessenger>().RaiseEvent(StartMissionRequest(std::string(Mission)));
-        world.RunUntil([this] { return world.SceneName() == Mission; });
-        hero = world.WaitForHero(3);
-        world.RunUntil([this] { return world.Find<MissionStartView>() == nullptr; });
+        hero = Begin(world);
         finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
             [this](const LevelFinishedEvent& event) { (event.IsDefeat ? defeats : wins) += 1; });
     }
@@ -116,6 +122,43 @@ TEST_F(LoadingBay, AHeroThatStandsWhereItCameInLoses) {
     EXPECT_FALSE(hero->IsAlive().Value());
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(Gate("gate_1").State(), ZoneGateState::LockedBarrier);
+}
+
+TEST(LoadingBaySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
+    // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
+    std::vector<std::string> stuck;
+    int wins = 0, deaths = 0;
+    for (std::uint64_t seed = 2; seed <= 21; ++seed) {
+        Testing::BattleWorld world(seed, {});
+        IPlayerHero* hero = Begin(world);
+        ASSERT_NE(hero, nullptr);
+        Testing::Thumb thumb(world);
+        Testing::Fighter fighter(world, Testing::LoadingBayRoute);
+        bool won = false;
+        const Subscription finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
+            [&](const LevelFinishedEvent& event) { won = !event.IsDefeat; });
+        size_t leg = 0;
+        while (leg < std::size(Testing::LoadingBayRoute) && thumb.Fight(fighter, leg)) ++leg;
+        if (leg == std::size(Testing::LoadingBayRoute)) {
+            world.RunUntil([&] {
+                thumb.Push({0, 1});
+                return won;
+            });
+        }
+        if (won) {
+            ++wins;
+        } else if (!hero->IsAlive().Value()) {
+            ++deaths;
+        } else {
+            stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg, hero->Position().x,
+                                        hero->Position().z));
+        }
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
+    }
+    EXPECT_THAT(stuck, testing::IsEmpty());
+    EXPECT_GE(wins, 16) << deaths << " deaths";
+    fmt::print("Loading Bay over 20 draws: {} won, {} died\n", wins, deaths);
 }
 
 }  // namespace
