@@ -68,6 +68,13 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
     const double startedAt = world.GetScheduler().Clock().Time();
+    // Where each ram stood as it pawed before a charge, and how often one threw the hero.
+    std::vector<Vec3> charges;
+    int stuns = 0;
+    Subscriptions heard;
+    heard += world.Project<GameMessenger>().Subscribe<RushPreparingEventGameEvent>(
+        [&](const RushPreparingEventGameEvent& event) { charges.push_back(event.Param->Position()); });
+    heard += world.Project<GameMessenger>().Subscribe<HeroStunned>([&] { ++stuns; });
 
     // The bay's shutter holds until its walkers, its gunner and the ram from the rails are down.
     Zones::ZoneGateController& first = Gate("gate_1");
@@ -102,14 +109,20 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
     EXPECT_GT(figures.Hits, 0);
     EXPECT_TRUE(hero->IsAlive().Value());
-    fmt::print("Loading Bay: {:.0f} s, {} kills, {} hits for {} health, {} gold\n", took, figures.Kills, figures.Hits,
-               figures.Damage, figures.Gold);
+    // The rams charged, one of them at least down the rails' clear line.
+    const auto onRails = std::ranges::count_if(charges, [](Vec3 at) { return std::abs(at.x + 1.9f) < 0.9f; });
+    EXPECT_GE(charges.size(), 2u);
+    EXPECT_GT(onRails, 0);
+    fmt::print(
+        "Loading Bay: {:.0f} s, {} kills, {} hits for {} health, {} gold; {} charges, {} from the rails, {} "
+        "stuns\n",
+        took, figures.Kills, figures.Hits, figures.Damage, figures.Gold, charges.size(), onRails, stuns);
 
     ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
     const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
     EXPECT_TRUE(result.IsSuccess);
     EXPECT_EQ(result.MissionName, "Loading Bay");
-    EXPECT_EQ(result.StarsCount, took < 110 ? 3 : took < 160 ? 2 : 1) << "by the mission's star times";
+    EXPECT_EQ(result.StarsCount, took < 120 ? 3 : took < 170 ? 2 : 1) << "by the mission's star times";
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(defeats, 0);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
