@@ -6,6 +6,7 @@
 
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
+#include "platform/audio/AudioSource.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Fighter.h"
 #include "support/game/LoadingBayRoute.h"
@@ -67,6 +68,13 @@ protected:
 TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    // The works sound of their own land beneath the battle's music.
+    std::vector<const SoundClip*> playing;
+    for (const AudioSource* source : world.FindAll<AudioSource>()) {
+        if (source->IsPlaying()) playing.push_back(source->Clip().get());
+    }
+    EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("foundry").get()));
+    EXPECT_THAT(playing, testing::Not(testing::Contains(world.GetAssets().Load<SoundClip>("outskirts").get())));
     const double startedAt = world.GetScheduler().Clock().Time();
     // Where each ram stood as it pawed before a charge, and how often one threw the hero.
     std::vector<Vec3> charges;
