@@ -1,5 +1,6 @@
-// The battle half of the tutorial in its two training levels, as the player sees each stage's main hint: the stick,
-// the weapon's reach, the officer's shot, the reload bar, the ability's charge and its button.
+// The battle half of the tutorial in its two training levels: each level as it opens, and each stage's main hint as the
+// player sees it: the stick, the weapon's reach, the officer's shot, the reload bar, the ability's charge and its
+// button.
 
 #include "support/game/TutorialFights.h"
 
@@ -50,6 +51,7 @@ struct Training {
 
 const Stop firstFight("tutorial_first_fight", [](Studio& studio) {
     Training training(studio, "Level_Tutorial_01", {});
+    studio.Shoot("tutorial_boot_camp");
     training.ShootHint(studio, "tutorial_01_1", "tutorial_fight_stick");
     training.TouchStick();
     training.thumb.RunTo(*training.hero, {0, 0, 23});
@@ -68,6 +70,8 @@ const Stop firstFight("tutorial_first_fight", [](Studio& studio) {
 
 const Stop reload("tutorial_reload", [](Studio& studio) {
     Training training(studio, "Level_Tutorial_02", {"TutorialFirstFight"});
+    training.stages.RunSeconds(3.5f);
+    studio.Shoot("tutorial_live_fire");
     training.ShootHint(studio, "tutorial_04_1", "tutorial_reload");
 });
 
