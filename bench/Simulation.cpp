@@ -18,7 +18,7 @@ double Simulating(int size) {
     battle.Hero->AddEffect(std::make_unique<Game::BattleUnit::Effects::ImmortalEffect>("bench", 1e6f));
     auto& config = const_cast<Game::Config::GameConfig&>(battle.Project<Game::Services::GameConfigService>().Config());
     for (auto& enemy : config.CommonEnemyParameters) enemy.Health = 1000000;
-    const char* kinds[] = {"Zombie", "ZombieGunner", "Zombie", "Pyro", "Zombie", "Scout", "ZombieOfficer"};
+    const char* kinds[] = {"Zombie", "ZombieGunner", "Zombie", "Pyro", "Zombie", "Scout", "ZombieOfficer", "Ram"};
     for (int index = 0; index < size; ++index) {
         const Vec3 place(-14 + static_cast<float>(index % 20) * 1.4f, 0, 8 + static_cast<float>(index / 20) * 1.2f);
         battle.SpawnShipped(kinds[index % std::size(kinds)], place);

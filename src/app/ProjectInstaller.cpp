@@ -9,9 +9,9 @@
 #include "frame/sound/SfxManager.h"
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
-#include "frame/state/TutorialProgress.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
+#include "frame/tutorial/ITutorialProgress.h"
 #include "frame/views/InterfaceServices.h"
 #include "frame/views/UIFxService.h"
 #include "frame/views/ViewService.h"
@@ -120,7 +120,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<EnergyService>().As<IReset, IPlayerDataInitializer>().Eager();
     scope.Add<UIFxService>().Eager();
     // Until the tutorial runs, the screens that ask hear that it has been played.
-    scope.Add<TutorialsPassed>().As<ITutorialService>();
+    scope.Add<TutorialsPassed>().As<ITutorialProgress>();
     scope.Add<DebugValuesService>();
 
     // Rules of the meta-game.

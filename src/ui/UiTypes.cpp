@@ -19,7 +19,7 @@
 #include "ui/tutorial/TutorialHints.h"
 #include "ui/tutorial/TutorialOverlay.h"
 #include "ui/widgets/Counters.h"
-#include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/ParameterElementView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game {

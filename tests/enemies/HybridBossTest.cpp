@@ -12,6 +12,7 @@
 #include "support/game/AiBattle.h"
 #include "units/contracts/UnitEvents.h"
 #include "units/effects/UnitEffects.h"
+#include "weapons/model/UnitEquipment.h"
 #include "weapons/views/LogWeaponView.h"
 
 namespace Game::Enemies {
@@ -115,6 +116,10 @@ TEST_F(HybridBossFights,
             *object, [&] { return journal.Roars == 1; }, 4))
             << State(*object);
         EXPECT_EQ(Phase(*object), 1);
+        const auto& breath = object->FindNamed("Breath")->Get<ParticleSystem>();
+        EXPECT_TRUE(Watch(
+            *object, [&] { return breath.IsPlaying(); }, 1))
+            << "its breath is seen";
 
         // A volley from its cannon, then, while the drum reloads, bashes up close.
         ASSERT_TRUE(Watch(
@@ -144,6 +149,16 @@ TEST_F(HybridBossFights,
         const Object& quake = *object->FindNamed("Quake");
         EXPECT_TRUE(quake.Get<ParticleSystem>().IsPlaying()) << "the ground shakes where it lands";
         EXPECT_FLOAT_EQ(quake.LocalScale().x, Weapon("HybridLog").MaxAttackRange) << "as wide as the slam reaches";
+        if (life == 1) {
+            // Reach and quake follow the log's range as it changes.
+            auto& ranges = object->NearestScope().Get<::Game::Weapons::UnitEquipment>().WeaponModificatorHandler();
+            const auto& log = *object->FindBelow<::Game::Weapons::LogWeaponView>(Search::InactiveToo);
+            ranges.LimitMaxRangeToMin(true);
+            EXPECT_EQ(log.StunZoneRadius(), 0);
+            EXPECT_EQ(quake.LocalScale().x, 0);
+            ranges.LimitMaxRangeToMin(false);
+            EXPECT_FLOAT_EQ(log.StunZoneRadius(), Weapon("HybridLog").MaxAttackRange);
+        }
         EXPECT_LE(Distance(boss->Position(), battle.Hero->Position()), Weapon("HybridLog").MaxAttackRange);
         states.clear();
         EXPECT_TRUE(Watch(

@@ -6,10 +6,8 @@
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
 #include "enemies/Enemy.h"
-#include "enemies/ai/AiController.h"
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
-#include "platform/animation/Animator.h"
 #include "platform/scene/Object.h"
 #include "support/game/AiBattle.h"
 #include "units/contracts/UnitEvents.h"
@@ -126,11 +124,6 @@ TEST_F(JuggernautBattle, ATrailWhoseLifeEndsMidChargeIsLetGoAndItsPoolHandsItToT
     EXPECT_TRUE(first->GetObject().IsActive());
 }
 
-std::string State(Object& enemy) {
-    const AiResearch::AiController* ai = enemy.FindBelow<AiResearch::AiController>(Search::InactiveToo);
-    return ai && ai->IsRunningGraph() ? std::string(ai->AiStateController().StateName()) : "off";
-}
-
 /// The shipped juggernaut with its own decisions, against the hero of a composed battle who stands and fires.
 class JuggernautFights : public testing::Test {
 protected:
@@ -179,11 +172,14 @@ TEST_F(JuggernautFights, FiresThenChargesWarnedLayingFireOnceTwiceAndThriceByPha
             [&](const UnitTakesDamageEvent& hit) {
                 if (hit.Victim != battle.Hero || hit.Attacker != juggernaut.Get()) return;
                 if (hit.DamageInfo == cannon->DamageInfo()) ++shots;
-                if (battle.Hero->HasEffect("stun")) ++rams;
             });
         int chargesSinceVolley = 0;
+        bool stunned = false;
         const auto watch = [&] {
-            const std::string state = State(*object);
+            // Only a charge stuns.
+            if (battle.Hero->HasEffect("stun") && !stunned) ++rams;
+            stunned = battle.Hero->HasEffect("stun");
+            const std::string state = Testing::DecisionState(*object);
             if (state != last) {
                 if (state == "rush") ++chargesSinceVolley;
                 if (state == "attack" && last != "off") {
@@ -220,7 +216,7 @@ TEST_F(JuggernautFights, FiresThenChargesWarnedLayingFireOnceTwiceAndThriceByPha
             SCOPED_TRACE(chained);
             const int left = static_cast<int>(share * static_cast<float>(juggernaut->MaxHealth().Value()));
             juggernaut->TakeDamage({.Damage = juggernaut->Health().Value() - left}, juggernaut->Position(), nullptr);
-            battle.RunUntil([&] { return watch() || State(*object) == "attack"; }, 20);
+            battle.RunUntil([&] { return watch() || Testing::DecisionState(*object) == "attack"; }, 20);
             chargesBetweenVolleys.clear();
             fight();
             ASSERT_GE(chargesBetweenVolleys.size(), 2u);

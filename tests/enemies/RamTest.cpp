@@ -4,23 +4,17 @@
 #include "battle/hero/HeroUnit.h"
 #include "battle/pickups/Pickups.h"
 #include "enemies/Enemy.h"
-#include "enemies/ai/AiController.h"
 #include "frame/messages/BattleMessages.h"
 #include "meta/config/GameConfigService.h"
-#include "platform/animation/Animator.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Object.h"
 #include "support/game/AiBattle.h"
 #include "units/contracts/UnitEvents.h"
+#include "weapons/views/JuggernautWeaponView.h"
 #include "weapons/views/RamWeaponView.h"
 
 namespace Game::Enemies {
 namespace {
-
-std::string State(Object& enemy) {
-    const AiResearch::AiController* ai = enemy.FindBelow<AiResearch::AiController>(Search::InactiveToo);
-    return ai && ai->IsRunningGraph() ? std::string(ai->AiStateController().StateName()) : "off";
-}
 
 /// Every hit the hero takes from that attacker: how much, and when.
 struct HeroHits {
@@ -93,8 +87,8 @@ TEST_F(RamFights, LinesUpMarksItsRunChargesThrowsAndStunsTheHeroRestsAndDoesSoAg
         std::optional<Vec3> struckAt;
         ASSERT_TRUE(battle.RunUntil(
             [&] {
-                states.insert(State(*object));
-                if (State(*object) == "rush") dustWhileCharging = dustWhileCharging && dust.IsActive();
+                states.insert(Testing::DecisionState(*object));
+                if (Testing::DecisionState(*object) == "rush") dustWhileCharging = dustWhileCharging && dust.IsActive();
                 if (!hits.Hits.empty() && !struckAt) struckAt = battle.Hero->Position();
                 return !hits.Hits.empty();
             },
@@ -116,7 +110,7 @@ TEST_F(RamFights, LinesUpMarksItsRunChargesThrowsAndStunsTheHeroRestsAndDoesSoAg
         EXPECT_EQ(hits.Hits.size(), 1u) << "the hero is not stunned again while it is protected";
 
         // Its charge spent, it rests out of the rush, and the hero's shots have told on it.
-        ASSERT_TRUE(battle.RunUntil([&] { return State(*object) == "rest"; }, 4));
+        ASSERT_TRUE(battle.RunUntil([&] { return Testing::DecisionState(*object) == "rest"; }, 4));
         EXPECT_FALSE(dust.IsActive());
         EXPECT_TRUE(agent.AvoidsOthers());
         EXPECT_LT(ram->Health().Value(), ram->MaxHealth().Value()) << "shot";
@@ -196,6 +190,37 @@ TEST_F(RamBattle, OnlyAChargeWithAWeaponPushesAndADeathMidChargeLeavesTheNextLif
     ASSERT_TRUE(WaitUntilActive());
     Touch(worker);
     EXPECT_EQ(HeroHealth(), health) << "a new life is not charging";
+}
+
+TEST_F(RamBattle, ARushersBodyUnderAnotherKindsRecordsSaysWhatItLacksAndPushesNoOne) {
+    struct Case {
+        const char* body;
+        const char* records;
+        const char* complaint;
+    };
+    for (const Case& each : {Case{"Ram", "Zombie", "Ram weapon can belong only to Ram-similar enemy"},
+                             Case{"JuggernautBoss", "Ram", "Juggernout weapon can belong to Juggernout enemy only"}}) {
+        SCOPED_TRACE(each.body);
+        Config::SpawnEnemyConfig record = *Configuration().GetElement<Config::SpawnEnemyConfig>(each.records);
+        record.AssetReferenceId = each.body;
+        EnemyPoolWorker& worker = Spawn(record, Vec3(0, 0, 5));
+        worker.GetObject().FindNamed("Decisions")->SetActive(false);
+        ASSERT_TRUE(WaitUntilActive());
+        EXPECT_EQ(world.Logs.Take(each.complaint), 1);
+        world.Logs.TakeProblems();
+
+        if (auto* trail = worker.GetObject().Find<::Game::Weapons::Juggernaut::JuggernautWeaponView>()) {
+            Bus(worker).RaiseEvent(SpecialActionStartEvent(SpecialActionType::FireTrail));
+            EXPECT_EQ(trail->Trail(), nullptr) << "without the boss's numbers it lays no fire";
+        } else {
+            Bus(worker).RaiseEvent(RushEnabledEvent());
+            const int health = HeroHealth();
+            Touch(worker);
+            EXPECT_EQ(HeroHealth(), health) << "without a rusher's numbers it has no push";
+        }
+        Facade(worker).TakeDamage({.Damage = 10000000}, Facade(worker).Position(), nullptr);
+        world.RunSeconds(0.5f);
+    }
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(SpiderBattle, KeepsItsDistanceBombsSpinsAndCallsItsYoungThroughItsThreePh
                   spit.TargetNormalDispersionRadius + spit.SplashRadius + 1)
             << "where the hero stood";
         EXPECT_NEAR(swamp.GetObject().Position().y, 0, 0.05f) << "on the ground";
-        EXPECT_GT(log.HeroHitsByBlast, 0) << "the bomb's burst hurt the hero";
+        EXPECT_TRUE(world.RunUntil([&] { return log.HeroHitsByBlast > 0; }, 4)) << "its bursts hurt the hero";
 
         // Its cycle: bombs until it reloads, then a call for its young, who hatch around it, count in its own wave,
         // and run at the hero to bite.

@@ -96,6 +96,9 @@ const Stop info("heroes_info", [](Studio& studio) {
     menu.Get<HeroService>().GetHeroById("Ranger")->SetHeroConfigById("Ranger_Common_3");
     menu.World.RunSeconds(0.3f);
     studio.Shoot("heroes_info_evolve");
+    menu.Get<HeroService>().GetHeroById("Ranger")->SetHeroConfigById("Ranger_Legendary_3");
+    menu.World.RunSeconds(0.3f);
+    studio.Shoot("heroes_info_top");
 });
 
 const Stop rarity("heroes_rarity_up", [](Studio& studio) {
@@ -118,6 +121,16 @@ const Stop item("items_info", [](Studio& studio) {
     menu.Tap(menu.World.Find<ItemsViewPanel>()->ViewOf(weapon)->GetObject());
     menu.World.RunSeconds(0.6f);
     studio.Shoot("items_info");
+});
+
+const Stop top("items_info_top", [](Studio& studio) {
+    Menu menu = OpenHeroes(studio);
+    menu.AddItems({"Rifle_Legendary_4"});
+    menu.World.RunSeconds(0.3f);
+    const auto& items = menu.Get<ItemsService>().ItemsList();
+    menu.Tap(menu.World.Find<ItemsViewPanel>()->ViewOf(items.back()->Id())->GetObject());
+    menu.World.RunSeconds(0.6f);
+    studio.Shoot("items_info_top");
 });
 
 const Stop change("items_change", [](Studio& studio) {

@@ -1,6 +1,7 @@
 // The hybrid on its square at the edge of the Outskirts, fighting the hero by its own decisions: roaring as it
-// enters the fight, spraying slugs from its cannon, heaving its log with the red ring of its reach on the ground,
-// the quake where the log lands with the hero stunned inside it, and the boss felled with its purse spilt round it.
+// enters the fight, spraying slugs from its cannon, bashing with its cannon arm, heaving its log with the red ring of
+// its reach on the ground, the quake where the log lands with the hero stunned inside it, and the boss felled with its
+// purse spilt round it.
 
 #include "Tour.h"
 #include "battle/hero/HeroUnit.h"
@@ -58,6 +59,14 @@ const Stop cannon("battle_hybrid_cannon", [](Studio& studio) {
     arena.Until([&] { return arena.State() == "attack"; });
     arena.world.RunSeconds(1.1f);
     studio.Shoot("battle_hybrid_cannon");
+});
+
+const Stop bash("battle_hybrid_bash", [](Studio& studio) {
+    HybridArena arena(studio);
+    const Animator& body = *arena.boss->FindNamed("Visual")->Find<Animator>();
+    arena.Until([&] { return arena.State() == "bash" && body.StateName() == "Strike"; }, 30);
+    arena.world.RunSeconds(0.12f);
+    studio.Shoot("battle_hybrid_bash");
 });
 
 const Stop slam("battle_hybrid_slam", [](Studio& studio) {

@@ -16,6 +16,7 @@
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
 #include "ui/chests/ChestViews.h"
+#include "ui/shop/ShopViews.h"
 
 namespace Tour {
 namespace {
@@ -64,6 +65,18 @@ const Stop rich("shop_screen_rich", [](Studio& studio) {
     scroll.ScrollTo(Vec2(0, 1));
     world.RunSeconds(0.5f);
     studio.Shoot("shop_screen_bottom");
+});
+
+const Stop toast("shop_toast", [](Studio& studio) {
+    Testing::TestWorld& world = OpenShop(studio, 0, 0);
+    auto& currencies = world.ProjectScope().Get<Services::Common::CurrencyService>();
+    currencies.TakeCurrency(CurrencyType::Gems, currencies.GetCurrency(CurrencyType::Gems));
+    world.RunFrames(2);
+    for (ShopItemView* cell : world.FindAll<ShopItemView>()) {
+        if (cell->Id() == "rare_key") Tap(world, cell->RectTransform()->ScreenRect().Center());
+    }
+    world.RunSeconds(0.4f);
+    studio.Shoot("shop_toast");
 });
 
 const Stop energy("shop_mini_energy", [](Studio& studio) {

@@ -30,14 +30,8 @@ struct SpiderArena {
         Object& heroObject = *world.Battle().Get<Game::PlayerHeroSpawner>().Hero();
         heroObject.SetPosition(Vec3(0, 0, 5));
         world.RunFrames(2);
-        const auto& record = *config.GetElement<Game::Config::SpawnEnemyConfig>("SpiderBoss");
-        auto& pool = world.Battle().Get<Game::Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
-        world.RunUntil([&] { return pool.IsReady(); }, 1);
-        Game::Enemies::EnemyPoolWorker& worker = *pool.GetObject();
-        Game::Config::EnemySpawnDataInjected spawn;
-        spawn.SpawnEnemyConfig = record;
-        spawn.TriggerSpawnedId = "Trigger_Arena";
-        worker.Initialize(spawn, hero->Position() + Vec3(0.6f, 0, 8.5f), YawRotation(180));
+        Game::Enemies::EnemyPoolWorker& worker =
+            world.SpawnShipped("SpiderBoss", hero->Position() + Vec3(0.6f, 0, 8.5f));
         boss = &worker.GetObject();
         // The hero only stands for the picture, which it would not last in a real fight, and the young would shove
         // it off its spot.

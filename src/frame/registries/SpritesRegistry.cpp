@@ -1,5 +1,6 @@
 #include "frame/registries/SpritesRegistry.h"
 
+#include "platform/canvas/Graphic.h"
 #include "platform/core/Log.h"
 
 namespace Game::Settings {
@@ -49,6 +50,12 @@ Color SpritesRegistry::GetColorById(std::string_view id) const {
         return Grey;
     }
     return found->second;
+}
+
+void SpritesRegistry::ShowOn(Image* image, std::string_view id) const {
+    if (!image) return;
+    const std::string* sprite = GetById(id);
+    image->SetSprite(sprite ? *sprite : std::string());
 }
 
 }  // namespace Game::Settings

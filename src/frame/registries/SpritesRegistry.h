@@ -9,8 +9,9 @@
 #include "records/Namespaces.h"
 
 namespace Platform {
+class Image;
 class Reader;
-}
+}  // namespace Platform
 
 namespace Game::Settings {
 
@@ -39,6 +40,8 @@ public:
     const std::string* GetById(std::string_view id) const;
     /// The colour, or grey with a warning.
     Color GetColorById(std::string_view id) const;
+    /// Shows the sprite of that id on the image, or nothing where there is none; no image, nothing done.
+    void ShowOn(Image* image, std::string_view id) const;
 
     std::vector<IconEntry> IconEntries;
     std::vector<ColorEntry> ColorEntries;

@@ -57,12 +57,6 @@ void BigRewardView::Construct(const Settings::SpritesRegistry& spritesRegistry,
     _heroService = &heroService;
 }
 
-void BigRewardView::SetSprite(Image* image, std::string_view id) {
-    if (!image || !_spritesRegistry) return;
-    const std::string* sprite = _spritesRegistry->GetById(id);
-    image->SetSprite(sprite ? *sprite : std::string());
-}
-
 void BigRewardView::SetReward(const ItemRewardData& reward) {
     for (Object* block : {_heroBlock, _itemBlock, _currencyBlock, _newLabel}) {
         if (block) block->SetActive(false);
@@ -72,7 +66,7 @@ void BigRewardView::SetReward(const ItemRewardData& reward) {
     const GameConfig& config = _configs->Config();
     switch (reward.RewardType) {
         case RewardType::Currency:
-            for (Image* icon : _iconsX1) SetSprite(icon, reward.RewardId);
+            for (Image* icon : _iconsX1) _spritesRegistry->ShowOn(icon, reward.RewardId);
             if (_count) _count->SetText(fmt::format("x{}", reward.Count));
             if (_title) _title->SetText(reward.RewardId);
             if (_currencyBlock) _currencyBlock->SetActive(true);
@@ -84,7 +78,7 @@ void BigRewardView::SetReward(const ItemRewardData& reward) {
                 return;
             }
             if (_title) _title->SetText(hero->Name);
-            SetSprite(_iconHero, hero->IconId);
+            _spritesRegistry->ShowOn(_iconHero, hero->IconId);
             if (_count) {
                 _count->SetText(fmt::format("x{}", reward.Count));
                 _count->GetObject().SetActive(false);
@@ -97,9 +91,9 @@ void BigRewardView::SetReward(const ItemRewardData& reward) {
         case RewardType::Item: {
             const ItemConfig* item = config.GetElement<ItemConfig>(reward.RewardId);
             if (!item) return;
-            SetSprite(_iconItem, item->IconId);
-            SetSprite(_rarityLabelItem, EnumName(item->Rarity) + "_label");
-            SetSprite(_rarityBackItem, EnumName(item->Rarity) + "_card_back");
+            _spritesRegistry->ShowOn(_iconItem, item->IconId);
+            _spritesRegistry->ShowOn(_rarityLabelItem, EnumName(item->Rarity) + "_label");
+            _spritesRegistry->ShowOn(_rarityBackItem, EnumName(item->Rarity) + "_card_back");
             if (_rarityBlinkItem) {
                 _rarityBlinkItem->SetTint(
                     _spritesRegistry->GetColorById(fmt::format("Item_{}_back_2", EnumName(item->Rarity))));
@@ -342,6 +336,8 @@ void ChestOpenView::ShowNextBigReward() {
         Tween sequence = Tween().Call([this, index, count] {
             if (_labelText) _labelText->SetText(fmt::format("{}/{}", index + 1, count));
         });
+        // The chest steps back behind the cards.
+        if (_renderedView && index == 0) sequence.With(FadeImage(*_renderedView, ChestBehindCards, 0.3f));
         if (index > 0) {
             Tween going = _bigRewardViews[static_cast<size_t>(index - 1)]->GetDisappearSequence();
             if (_labelTextCanvasGroup) going.With(Fade(*_labelTextCanvasGroup, 0, 0.3f));

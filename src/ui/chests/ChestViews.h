@@ -56,8 +56,6 @@ public:
            _canvasGroup);
 
 private:
-    void SetSprite(Image* image, std::string_view id);
-
     Object* _heroBlock = nullptr;
     Object* _itemBlock = nullptr;
     Object* _currencyBlock = nullptr;
@@ -85,6 +83,8 @@ public:
     enum class States { None, Appear, IdleClosed, Opening, BounceIdle, ShowBigRewards, ShowSmallRewards, IdleOpened };
 
     static constexpr float OpeningTime = 1.9f;
+    /// How much of the chest shows behind the big cards.
+    static constexpr float ChestBehindCards = 0.35f;
     static constexpr std::string_view TapToOpen = "点击开始";
     static constexpr std::string_view Continue = "Continue";
 

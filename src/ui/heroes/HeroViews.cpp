@@ -239,6 +239,7 @@ void HeroInfoPopupView::UpdateView() {
         _upgradeButton->GetObject().SetActive(next != nullptr);
         _upgradeButton->Bind(hero.Id());
     }
+    SetActive(_maxLevelLabel, next == nullptr);
     SetText(_levelsMax, fmt::format("{} 满.", hero.LevelsCountInRarity));
     const std::string rarity(EnumName(hero.HeroRarity));
     SetText(_heroRarityAndClass, rarity + " " + hero.HeroTitle());
@@ -424,10 +425,6 @@ void HeroSmallView::OnDespawned() {
 void AllHeroesView::Construct(Services::HeroService& heroService, Services::ViewService& viewService) {
     _heroService = &heroService;
     _viewService = &viewService;
-}
-
-void AllHeroesView::OnCreate() {
-    ClosingViewBase::OnCreate();
 }
 
 void AllHeroesView::Show(std::function<void()> onCloseCallback) {

@@ -11,7 +11,8 @@
 #include "ui/buttons/EventButtons.h"
 #include "ui/popups/DetailsPopupBase.h"
 #include "ui/popups/Popups.h"
-#include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/Counters.h"
+#include "ui/widgets/ParameterElementView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Game::Services {
@@ -127,7 +128,7 @@ public:
     FIELDS(HeroInfoPopupView, (DetailsPopupBase), _heroName, _heroIcon, _heroRarityAndClass, _heroRarityAndClassBack,
            _heroDescription, _currentLevel, _levelsMax, _attack, _health, _power, _cardBackground, _cardIcon,
            _cardsToUpgrade, _evolveReady, _upgradeReady, _evolveNotReady, _upgradeButton, _selectButton, _selectedLabel,
-           _evolveButtonLabel, _upgradeButtonLabel, _upgradePrice, _upgradeLightSprites);
+           _evolveButtonLabel, _upgradeButtonLabel, _upgradePrice, _upgradeLightSprites, _maxLevelLabel);
 
 private:
     std::string_view HolderName() const override { return "HeroInfoPopupView"; }
@@ -162,6 +163,8 @@ private:
     Object* _upgradeButtonLabel = nullptr;
     Elements::CurrencyPriceElement* _upgradePrice = nullptr;
     std::vector<Image*> _upgradeLightSprites;
+    /// Stands in for the upgrade at the top of the ladder.
+    Object* _maxLevelLabel = nullptr;
 
     std::shared_ptr<Services::HeroDataModel> _heroModel;
     Subscription _configUpdateDispose, _selectDispose, _onUpdateViewSequence;
@@ -250,8 +253,6 @@ public:
     FIELDS(AllHeroesView, (ClosingViewBase), _viewsParent);
 
 private:
-    void OnCreate() override;
-
     Object* _viewsParent = nullptr;
     std::vector<HeroSmallView*> _views;
     Services::HeroService* _heroService = nullptr;

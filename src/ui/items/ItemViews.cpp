@@ -328,8 +328,8 @@ void ItemsViewPanel::RememberItemsSiblings() {
 
 void ItemsViewPanel::SwitchItems(const EventsToUi::SwitchItemsViews& message) {
     if (!message.Item1 || !message.Item2) return;
-    auto* a = dynamic_cast<HeroItemView*>(const_cast<Tracked*>(message.Item1->GetView()));
-    auto* b = dynamic_cast<HeroItemView*>(const_cast<Tracked*>(message.Item2->GetView()));
+    HeroItemView* a = ViewOf(message.Item1->Id());
+    HeroItemView* b = ViewOf(message.Item2->Id());
     if (!a || !b || a == b) return;
     EndSwitch();
     Object& first = a->GetObject();
@@ -440,6 +440,8 @@ void ItemInfoPopupView::UpdateView() {
     if (auto* weapon = dynamic_cast<Services::WeaponItemModel*>(&item)) AddParametersViews(*weapon);
     SetText(_disassembleItemValue, fmt::format("+{}", item.DisassembleScrap().Value()));
     const int need = item.ScrapToUpgrade();
+    SetActive(_scrapGroup, need > 0);
+    SetActive(_maxLevelLabel, item.NextConfig() == nullptr);
     _enoughScrapDispose =
         _currencyService->GetCurrencyAsObservable(CurrencyType::Scrap).Subscribe([this, need](int owned) {
             if (need <= 0) {

@@ -15,7 +15,8 @@
 #include "ui/buttons/EventButtons.h"
 #include "ui/popups/DetailsPopupBase.h"
 #include "ui/popups/Popups.h"
-#include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/Counters.h"
+#include "ui/widgets/ParameterElementView.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Platform {
@@ -169,7 +170,7 @@ public:
     FIELDS(ItemInfoPopupView, (DetailsPopupBase), _itemName, _icon, _itemRarityBackIcon, _rarityAndTemplate,
            _rarityAndTemplateBack, _blink, _description, _currentLevel, _levelsMax, _parametersElementsContainer,
            _scrapAmount, _upgradeReady, _upgradeButton, _assignButton, _changeButton, _disassembleItemButton,
-           _disassembleItemValue, _upgradePrice, _upgradeBurst);
+           _disassembleItemValue, _upgradePrice, _upgradeBurst, _scrapGroup, _maxLevelLabel);
 
 private:
     std::string_view HolderName() const override { return "ItemInfoPopupView"; }
@@ -203,6 +204,10 @@ private:
     Label* _disassembleItemValue = nullptr;
     Elements::CurrencyPriceElement* _upgradePrice = nullptr;
     Image* _upgradeBurst = nullptr;
+    /// The scrap row, shown only while the next level asks for scrap; the mark that stands in for the upgrade at
+    /// the top level.
+    Object* _scrapGroup = nullptr;
+    Object* _maxLevelLabel = nullptr;
 
     std::shared_ptr<Services::ItemModel> _itemModel;
     std::vector<Elements::ParameterElementView*> _parameterRows;

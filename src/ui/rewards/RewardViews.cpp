@@ -53,7 +53,12 @@ void RewardView::SetReward(const ItemRewardData& reward) {
         case RewardType::Chest: {
             const auto& chests = _configs->Config().ChestSettings;
             const auto chest = std::ranges::find(chests, reward.RewardId, &ChestSettings::Id);
-            if (chest != chests.end()) SetIcon(EnumName(chest->Type));
+            // A chest the configuration lacks shows no icon, not that of the row's last use.
+            if (chest != chests.end()) {
+                SetIcon(EnumName(chest->Type));
+            } else if (_icon) {
+                _icon->SetSprite({});
+            }
             setCount("");
             break;
         }

@@ -5,9 +5,9 @@
 #include "frame/GameConstants.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "frame/state/GameStateService.h"
-#include "frame/state/TutorialProgress.h"
 #include "frame/time/TimeService.h"
 #include "frame/tools/Tools.h"
+#include "frame/tutorial/ITutorialProgress.h"
 #include "frame/views/ViewService.h"
 #include "meta/ads/AdsService.h"
 #include "meta/config/DebugSettings.h"
@@ -27,6 +27,11 @@ namespace {
 std::string WithoutChest(std::string name) {
     if (const size_t at = name.find("Chest"); at != std::string::npos) name.erase(at, 5);
     return name;
+}
+
+bool IsChestKey(CurrencyType currency) {
+    return currency == CurrencyType::RareChestKey || currency == CurrencyType::EpicChestKey ||
+           currency == CurrencyType::LegendaryChestKey;
 }
 
 /// Energy packs grow with their amount: a picture for each 30, at most three.
@@ -51,6 +56,7 @@ void ShopItemView::Construct(const Settings::SpritesRegistry& spritesRegistry, A
 
 void ShopItemView::OnCreate() {
     UiPooledViewBase::OnCreate();
+    if (_itemIconBackLight) _templateGlow = _itemIconBackLight->Tint();
     if (_button) Own(_button->Clicked().Subscribe([this] { OnTap(); }));
 }
 
@@ -86,15 +92,7 @@ void ShopItemView::Toast(std::string text) {
 }
 
 bool ShopItemView::IsCountablePurchase(const ShopItemSettings& settings) {
-    return settings.PurchaseCurrency == CurrencyType::RareChestKey ||
-           settings.PurchaseCurrency == CurrencyType::EpicChestKey ||
-           settings.PurchaseCurrency == CurrencyType::LegendaryChestKey;
-}
-
-void ShopItemView::SetSprite(Image* image, std::string_view id) {
-    if (!image || !_spritesRegistry) return;
-    const std::string* sprite = _spritesRegistry->GetById(id);
-    image->SetSprite(sprite ? *sprite : std::string());
+    return IsChestKey(settings.PurchaseCurrency);
 }
 
 void ShopItemView::Init(const ShopItemSettings& settings) {
@@ -131,7 +129,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
             UpdateCanByCount();
             UpdateState();
         });
-        SetSprite(_priceButtonIcon, EnumName(settings.PurchaseCurrency));
+        _spritesRegistry->ShowOn(_priceButtonIcon, EnumName(settings.PurchaseCurrency));
         if (_priceButtonText) {
             _priceButtonText->SetText(settings.Type == RewardType::Chest ? std::string("打开")
                                                                          : fmt::format("×{}", settings.PurchasePrice));
@@ -145,7 +143,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
     if (settings.Type == RewardType::Chest && !settings.LevelDepended) {
         // A chest that the configuration lacks shows no art.
         if (chest) {
-            SetSprite(_itemIcon, EnumName(chest->Type));
+            _spritesRegistry->ShowOn(_itemIcon, EnumName(chest->Type));
             if (_itemIconBackLight) {
                 _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + EnumName(chest->Type) + "_back"));
             }
@@ -153,11 +151,13 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
             _itemIcon->SetSprite({});
         }
     } else if (settings.Type != RewardType::Currency) {
-        SetSprite(_itemIcon, settings.ItemId);
+        _spritesRegistry->ShowOn(_itemIcon, settings.ItemId);
         if (_itemIconBackLight)
             _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + settings.ItemId + "_back"));
     } else {
-        SetSprite(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
+        // Currency keeps the template's glow, also in a cell that showed something else before.
+        _spritesRegistry->ShowOn(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
+        if (_itemIconBackLight) _itemIconBackLight->SetTint(_templateGlow);
     }
     if (_title) {
         if (settings.Type != RewardType::Chest) {
@@ -181,7 +181,7 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
 }
 
 void ShopItemView::UpdateCanByCount() {
-    if (!IsCountablePurchase({.PurchaseCurrency = _purchaseCurrency})) {
+    if (!IsChestKey(_purchaseCurrency)) {
         _canBuyItemsCount = 0;
         return;
     }
@@ -221,7 +221,7 @@ void ShopCells::ReturnAll() {
 
 void ShopItemsGroup::Construct(const Services::GameConfigService& configs, Services::ViewService& viewService,
                                Services::GameStateService& gameStateService,
-                               Services::ITutorialService& tutorialService,
+                               Services::ITutorialProgress& tutorialService,
                                const Settings::DebugSettings* debugSettings) {
     _debugSettings = debugSettings;
     _viewService = &viewService;
@@ -249,7 +249,8 @@ void ShopItemsGroup::SpawnItems() {
     const auto& offers = config.ShopItemSettings;
     const bool hasTutorialChest = std::ranges::find(offers, TutorialChest, &ShopItemSettings::Id) != offers.end();
     const bool leadWithTutorialChest = !ignoreTutors && _groupName == ChestsGroup &&
-                                       !_tutorialService->IsTutorialPassed(OpenChestTutorial) && hasTutorialChest;
+                                       !_tutorialService->IsTutorialPassed(std::string(OpenChestTutorial)) &&
+                                       hasTutorialChest;
     _cells.Build(*_viewService, config, page->ShopItemIds, _container,
                  [leadWithTutorialChest](size_t index, const std::string& id) {
                      return index == 0 && leadWithTutorialChest ? std::string(TutorialChest) : id;
@@ -302,10 +303,7 @@ void ChestShopView::Setup(const ChestSettings& settings) {
     if (_priceDisplay) _priceDisplay->Setup(settings.CurrencyType, settings.Price, true);
     if (_buyChestForKeysButtonCommand) _buyChestForKeysButtonCommand->Bind(settings.Id);
     if (_name) _name->SetText(settings.Id);
-    if (_icon && _spritesRegistry) {
-        const std::string* sprite = _spritesRegistry->GetById(EnumName(settings.Type));
-        _icon->SetSprite(sprite ? *sprite : std::string());
-    }
+    if (_spritesRegistry) _spritesRegistry->ShowOn(_icon, EnumName(settings.Type));
 }
 
 void ShopScreen::Construct(Services::ViewService& viewService, Services::ChestService& chestService,

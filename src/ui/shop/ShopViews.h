@@ -29,7 +29,7 @@ class ChestService;
 class EnergyService;
 class GameConfigService;
 class GameStateService;
-class ITutorialService;
+class ITutorialProgress;
 class ViewService;
 }  // namespace Game::Services
 
@@ -74,7 +74,6 @@ private:
     void OnTap();
     void UpdateCanByCount();
     void UpdateState();
-    void SetSprite(Image* image, std::string_view id);
     void Toast(std::string text);
 
     Image* _itemIcon = nullptr;
@@ -100,6 +99,7 @@ private:
     bool _adsCanBeShown = false;
     int _canBuyItemsCount = 0;
     double _lastTap = -1e9;
+    Color _templateGlow{1, 1, 1, 1};
     Subscription _adsTimerReadySubscription, _priceSubscription, _videoAdsAvailability;
     const Settings::SpritesRegistry* _spritesRegistry = nullptr;
     Ads::AdsService* _adsService = nullptr;
@@ -131,7 +131,7 @@ public:
     static constexpr std::string_view OpenChestTutorial = "TutorialOpenChest";
 
     void Construct(const Services::GameConfigService& configs, Services::ViewService& viewService,
-                   Services::GameStateService& gameStateService, Services::ITutorialService& tutorialService,
+                   Services::GameStateService& gameStateService, Services::ITutorialProgress& tutorialService,
                    const Settings::DebugSettings* debugSettings);
     void SpawnItems();
     const std::vector<ShopItemView*>& Cells() const { return _cells.All(); }
@@ -148,7 +148,7 @@ private:
     Subscription _tutorialServiceSubscription;
     const Services::GameConfigService* _configs = nullptr;
     Services::ViewService* _viewService = nullptr;
-    Services::ITutorialService* _tutorialService = nullptr;
+    Services::ITutorialProgress* _tutorialService = nullptr;
     const Settings::DebugSettings* _debugSettings = nullptr;
 };
 

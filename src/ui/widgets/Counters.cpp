@@ -54,10 +54,7 @@ void PriceDisplay::Setup(CurrencyType currencyType, int price, bool showCurrent)
     _currencyType = currencyType;
     _price = price;
     _showCurrent = showCurrent;
-    if (_currencyIcon && _spritesRegistry) {
-        const std::string* sprite = _spritesRegistry->GetById(EnumName(currencyType));
-        _currencyIcon->SetSprite(sprite ? *sprite : std::string());
-    }
+    if (_spritesRegistry) _spritesRegistry->ShowOn(_currencyIcon, EnumName(currencyType));
     if (!_currencyService) return;
     _currencyChangeStream =
         _currencyService->GetCurrencyAsObservable(currencyType).Subscribe([this](int value) { Show(value); });

@@ -25,7 +25,7 @@ TEST(ShippedLooks, EveryModelIsAJointedFigureWithinItsTriangles) {
     Testing::TestWorld world;
     for (const std::string& address : world.GetAssets().List("models")) {
         // Weapons are held, not jointed; chests are props that the game's chest view animates.
-        if (address.starts_with("weapons/") || address.starts_with("Chest")) continue;
+        if (address.starts_with("weapons/") || address.starts_with("chests/")) continue;
         Object& model = world.SpawnJson(fmt::format(R"({{"extends": "{}"}})", address));
         world.Step(0.1f);
         EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << address;

@@ -1,6 +1,7 @@
 #include "support/game/AiBattle.h"
 
 #include "enemies/EnemyVisualData.h"
+#include "enemies/ai/AiController.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Object.h"
@@ -169,6 +170,11 @@ std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(std::vector<st
     enemy.Id = "Walker";
     enemy.WeaponIds = std::move(weaponIds);
     return std::make_shared<const Settings::EnemySettings>(common, enemy, Config::EnemySpawnDataInjected{}, special);
+}
+
+std::string DecisionState(const Object& enemy) {
+    const auto* ai = enemy.FindBelow<Game::AiResearch::AiController>(Search::InactiveToo);
+    return ai && ai->IsRunningGraph() ? std::string(ai->AiStateController().StateName()) : "off";
 }
 
 }  // namespace Testing

@@ -57,4 +57,7 @@ public:
     Game::IPlayerHero* Hero = nullptr;
 };
 
+/// The state that an enemy's decisions are in, or "off" while they do not run.
+std::string DecisionState(const Platform::Object& enemy);
+
 }  // namespace Testing

@@ -33,6 +33,7 @@ Platform::WorldSettings InFolder(const std::filesystem::path& folder) {
 
 MenuWorld::MenuWorld(const std::filesystem::path& folder, Options options) : TestWorld(InFolder(folder)) {
     for (const auto& [path, json] : options.Assets) GetAssets().Provide(path, json);
+    if (options.BindSystems) options.BindSystems(Systems());
     Installers::ComposeProject(*this, {});
     if (options.Bind) options.Bind(ProjectScope());
     if (options.EditConfig) {

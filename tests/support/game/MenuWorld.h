@@ -31,6 +31,8 @@ public:
         std::function<void(Game::Config::GameConfig&)> EditConfig;
         /// Binds the test's own services over the game's, before the menu comes up.
         std::function<void(Platform::Scope&)> Bind;
+        /// Puts the test's own stand-ins for the world outside among the platform's systems, before the game is made.
+        std::function<void(Platform::Scope&)> BindSystems;
     };
 
     explicit MenuWorld(const std::filesystem::path& folder, Options options = {});

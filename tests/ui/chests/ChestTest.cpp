@@ -3,6 +3,7 @@
 #include "frame/time/TimeScaleService.h"
 #include "frame/views/ViewService.h"
 #include "meta/config/GameConfigService.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
@@ -171,6 +172,19 @@ TEST(Chests, APopupWithNothingToOpenClosesAtOnceAndAReplacedOneStillTellsItsCall
     world.Get<ViewService>().HideView<ChestOpenView>(true);
     world.RunSeconds(0.5f);
     EXPECT_EQ(calls, 1) << "taken back at once, it still runs what waited for it";
+}
+
+TEST(Chests, ARowOfAChestTheConfigurationLacksShowsNoIcon) {
+    ::Testing::TemporaryFolder folder;
+    MenuWorld world(folder.Path());
+    RewardView* row = world.Get<ViewService>().GetPooledView<RewardView>();
+    ASSERT_NE(row, nullptr);
+    Image& icon = row->GetObject().FindNamed("Icon")->Get<Image>();
+    row->SetReward({RewardType::Chest, "rare_chest", 1});
+    EXPECT_EQ(icon.Sprite(), "RareChest");
+    row->SetReward({RewardType::Chest, "no_such_chest", 1});
+    EXPECT_EQ(icon.Sprite(), "");
+    row->ReturnToPool();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "battle/hero/HeroUnit.h"
 #include "frame/debug/DebugTools.h"
 #include "frame/messages/BattleMessages.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/render/Shapes.h"
 #include "platform/render/Visual.h"
 #include "platform/scene/Object.h"
 #include "records/SpawnRecords.h"
@@ -71,6 +74,28 @@ TEST_F(BattleDebugTools, MarkersShowWhereAndLogsTellWhat) {
     request.Id = "gate_a";
     world.BattleBus().RaiseEvent(SpawnRequestEvent(&request, "gate", nullptr));
     EXPECT_EQ(world.Logs.Take("SpawnShow: gate_a"), 1);
+}
+
+TEST(BattleDebugToolsOnGround, SearchesOfTheWalkableGroundAreTimedAndMarked) {
+    Testing::BattleWorld world;
+    world.LoadBattle(false, R"("NavigationSurface": {})");
+    world.RunFrames(2);
+    HeroVisualData hero;
+    hero._visualRoot = &world.NewObject("Hero");
+    TestsAndMocks::NavMeshTest test(hero, world.Get<Navigation>(), world.Get<Input>(), world);
+    const auto spheres = [&] {
+        return std::ranges::count_if(world.FindAll<Shapes>(), [](Shapes* shapes) {
+            return shapes->GetObject().Name().find("GizmoSphere") != std::string::npos;
+        });
+    };
+    const size_t before = static_cast<size_t>(spheres());
+    test.WideSearch();
+    EXPECT_EQ(world.Logs.Take("BigRadiusTest takes"), 1);
+    test.NarrowSearch();
+    EXPECT_EQ(world.Logs.Take("SmallRadiusTest takes"), 1);
+    EXPECT_EQ(static_cast<size_t>(spheres()), before + 2) << "a red sphere where each search found ground";
+    world.RunSeconds(2.2f);
+    EXPECT_EQ(static_cast<size_t>(spheres()), before) << "gone two seconds later";
 }
 
 }  // namespace

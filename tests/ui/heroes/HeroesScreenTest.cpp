@@ -228,6 +228,7 @@ TEST(HeroesScreen, AtTheTopOfTheLadderNothingIsOfferedOrMarked) {
     menu.World.RunSeconds(0.4f);
     Object& panel = menu.Shown<HeroInfoPopupView>()->GetObject();
     EXPECT_FALSE(IsActive(panel, "Panel/Upgrade")) << "nothing left to buy";
+    EXPECT_TRUE(IsActive(panel, "Panel/MaxLevel"));
     EXPECT_EQ(TextOf(panel, "Panel/Stats/Level"), "等级 3");
 }
 

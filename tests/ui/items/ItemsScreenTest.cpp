@@ -70,6 +70,8 @@ TEST(ItemsScreen, AWeaponIsCarriedUpgradedAndSwappedBackByTapsAndAllOfItSurvives
         menu.Tap(*details.FindNamed("Panel/Assign"));
         EXPECT_EQ(ranger->CurrentWeaponItemId(), spiral);
         EXPECT_TRUE(menu.Items().IsSwitching());
+        EXPECT_GT(Length(menu.CardOf(spiral).GetObject().FindNamed("Content")->Get<Element>().Position()), 100)
+            << "drawn where it was, on its way to the slot";
         EXPECT_EQ(menu.CardOf(spiral).GetObject().Parent(), slot);
         EXPECT_EQ(menu.CardOf(rifle).GetObject().Parent(), list);
         EXPECT_EQ(menu.CardOf(rifle).GetObject().SiblingIndex(), place);
@@ -146,7 +148,7 @@ TEST(ItemsScreen, EachRefusalShowsItsToastInsideTheDetails) {
     EXPECT_FALSE(menu.Get<ItemsService>().GetItemById(shotgun)->IsAssigned());
 }
 
-TEST(ItemsScreen, TheSlotShowsNothingWithoutAFocusedHeroAndTheListShowsEverything) {
+TEST(ItemsScreen, TheSlotShowsOnlyTheShownHerosWeaponAndTheListOnlyWhatItCanCarry) {
     HeroesMenu menu;
     const std::string rifle = menu.Get<HeroService>().GetHeroById("Ranger")->CurrentWeaponItemId();
     const std::string shotgun = menu.AddItem("Shotgun_Common_1");
@@ -158,6 +160,18 @@ TEST(ItemsScreen, TheSlotShowsNothingWithoutAFocusedHeroAndTheListShowsEverythin
     menu.Get<HeroService>().SetHeroFocused("Ranger");
     EXPECT_TRUE(menu.CardOf(rifle).GetObject().IsActive());
     EXPECT_FALSE(menu.CardOf(shotgun).GetObject().IsActive());
+
+    // Another hero's weapon waits hidden in the slot until that hero is shown.
+    const auto bulwark = menu.Get<HeroService>().GetHeroById("Bulwark");
+    bulwark->AddCards(1);
+    const std::string carried = bulwark->CurrentWeaponItemId();
+    menu.World.RunFrames(1);
+    EXPECT_EQ(menu.CardOf(carried).GetObject().Parent(), &menu.Screen("Inventory/Slot/Holder"));
+    EXPECT_FALSE(menu.CardOf(carried).GetObject().IsActive());
+    menu.TapScreen("button_next_hero");
+    EXPECT_TRUE(menu.CardOf(carried).GetObject().IsActive());
+    EXPECT_FALSE(menu.CardOf(rifle).GetObject().IsActive());
+    EXPECT_TRUE(menu.CardOf(shotgun).GetObject().IsActive()) << "a shotgun the bulwark may carry";
 }
 
 TEST(ItemsScreen, AWeaponEquippedInTheMenuFiresInTheNextBattle) {

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "frame/state/TutorialProgress.h"
+#include "frame/tutorial/ITutorialProgress.h"
 #include "frame/views/ViewService.h"
 #include "meta/player/CurrencyService.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
 #include "platform/scene/Object.h"
+#include "platform/services/AdMediation.h"
 #include "records/GameConfig.h"
 #include "support/game/MenuWorld.h"
 #include "support/platform/TemporaryFolder.h"
@@ -81,6 +82,12 @@ TEST(Shop, SellsForGemsForAKeyAndForAVideoOncePerTapAndKeepsItAllAfterARestart) 
         ASSERT_NE(chest, nullptr);
         EXPECT_EQ(chest->CanBuyCount(), 1);
         EXPECT_TRUE(Shows(*chest, "Badge"));
+        // The strip under the heading holds the keys against each chest of the player's level.
+        std::vector<std::string> strip;
+        for (ChestShopView* held : world.Find<ShopScreen>()->Cells()) {
+            strip.push_back(held->GetObject().FindNamed("Price/Amount")->Get<Label>().Text());
+        }
+        EXPECT_THAT(strip, testing::ElementsAre("0/1", "1/1", "0/1"));
         scrap = world.Held(CurrencyType::Scrap);
         world.Tap(chest->GetObject());
         ASSERT_NE(world.Find<ChestOpenView>(), nullptr);
@@ -183,13 +190,60 @@ TEST(Shop, ANewLevelsRewardIsCollectedWithItsButton) {
     EXPECT_EQ(world.Held(CurrencyType::RareChestKey), keys + 1);
 }
 
-/// A tutorial that has not yet opened its chest, and tells when it has.
-class TutorialToCome final : public ITutorialService {
+/// An advertising service that never has a video.
+class NoVideos final : public IAdMediation {
 public:
-    bool IsTutorialPassed(std::string_view) const override { return Passed; }
+    void Start(const std::string&, const std::string&) override {}
+    void ValidateIntegration() override {}
+    void SetApplicationPaused(bool) override {}
+    std::string AdvertiserId() const override { return "none"; }
+    const Property<bool>& RewardedVideoAvailable() const override { return _available; }
+    void ShowRewardedVideo(const std::string&) override {}
+    const Stream<AdEvent, std::string>& Events() const override { return _events; }
+
+private:
+    Property<bool> _available{false};
+    Stream<AdEvent, std::string> _events;
+};
+
+TEST(Shop, WithoutAVideoAFreeOfferSaysSoAndAPricedOneSellsForItsPrice) {
+    ::Testing::TemporaryFolder folder;
+    MenuWorld world(folder.Path(),
+                    {.BindSystems = [](Scope& systems) { systems.Keep<NoVideos>().As<IAdMediation>(); }});
+    world.Give(CurrencyType::Gems, 50);
+    world.OpenTab("shop");
+    const int gems = world.Held(CurrencyType::Gems);
+    ShopItemView* free = Cell(world, "gems_small");
+    EXPECT_TRUE(Shows(*free, "VideoLater"));
+    EXPECT_FALSE(Shows(*free, "Video"));
+    EXPECT_FALSE(Shows(*free, "Timer"));
+    world.Tap(free->GetObject());
+    world.RunSeconds(0.3f);
+    ASSERT_NE(world.Find<FullScreenTextMessageView>(), nullptr);
+    EXPECT_EQ(world.Find<FullScreenTextMessageView>()->Data().Body, "暂无广告");
+    world.RunSeconds(3);
+    EXPECT_EQ(world.Held(CurrencyType::Gems), gems);
+
+    // Its wait is over, but with no video to show the price stands in the video's place, and buys.
+    ShopItemView* priced = Cell(world, "gold_small");
+    EXPECT_TRUE(Shows(*priced, "Price"));
+    EXPECT_FALSE(Shows(*priced, "Video"));
+    const int gold = world.Held(CurrencyType::Gold);
+    world.Tap(priced->GetObject());
+    world.RunSeconds(3);
+    EXPECT_EQ(world.Held(CurrencyType::Gems), gems - 15);
+    EXPECT_EQ(world.Held(CurrencyType::Gold), gold + 300);
+}
+
+/// A tutorial that has not yet opened its chest, and tells when it has.
+class TutorialToCome final : public ITutorialProgress {
+public:
+    bool IsTutorialPassed(const std::string&) const override { return Passed; }
+    const Property<std::string>& TutorialRunning() const override { return Running; }
     const Stream<std::string>& OnTutorialFinished() const override { return Finished; }
 
     bool Passed = false;
+    Property<std::string> Running;
     Stream<std::string> Finished;
 };
 
@@ -206,7 +260,7 @@ TEST(Shop, TheTutorialsChestLeadsTheChestsUntilItIsOpenedAndOffersWithoutRecords
     ::Testing::TemporaryFolder folder;
     TutorialToCome tutorial;
     {
-        MenuWorld world(folder.Path(), {.Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialService>(); }});
+        MenuWorld world(folder.Path(), {.Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialProgress>(); }});
         world.OpenTab("shop");
         EXPECT_THAT(ChestOffers(world), testing::ElementsAre("tutorial_chest", "epic_chest", "legendary_chest"));
         ShopItemView* first = Cell(world, "tutorial_chest");
@@ -232,7 +286,7 @@ TEST(Shop, TheTutorialsChestLeadsTheChestsUntilItIsOpenedAndOffersWithoutRecords
         }
     };
     MenuWorld world(folder.Path(),
-                    {.EditConfig = edit, .Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialService>(); }});
+                    {.EditConfig = edit, .Bind = [&](Scope& scope) { scope.Share(tutorial).As<ITutorialProgress>(); }});
     world.OpenTab("shop");
     EXPECT_THAT(ChestOffers(world), testing::ElementsAre("rare_chest", "lost_chest"));
     EXPECT_EQ(Cell(world, "lost_chest")->GetObject().FindNamed("Icon")->Get<Image>().Sprite(), "")

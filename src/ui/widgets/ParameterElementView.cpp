@@ -1,4 +1,4 @@
-#include "ui/widgets/TextWidgets.h"
+#include "ui/widgets/ParameterElementView.h"
 
 #include <fmt/format.h>
 

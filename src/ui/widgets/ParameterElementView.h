@@ -7,7 +7,6 @@
 #include "platform/reactive/Property.h"
 #include "platform/tween/Tween.h"
 #include "ui/views/PooledViewBase.h"
-#include "ui/widgets/Counters.h"
 
 namespace Game::Settings {
 class SpritesRegistry;
