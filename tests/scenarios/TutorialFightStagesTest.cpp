@@ -92,6 +92,14 @@ TEST_F(TutorialFights, TheFirstFightTeachesTheStickTheRangeAndTheOfficersShotAnd
     TouchStick();
     ASSERT_TRUE(RunUntil([&] { return HintText().empty(); }, 2));
 
+    // Standing still, the player is shown the way on after 5 s, until the stick is touched again.
+    using ::Game::UI::Views::TutorialArrowDirectionHintView;
+    RunSeconds(4.5f);
+    EXPECT_EQ(Shown<TutorialArrowDirectionHintView>(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Shown<TutorialArrowDirectionHintView>() != nullptr; }, 1));
+    TouchStick();
+    ASSERT_TRUE(RunUntil([&] { return Shown<TutorialArrowDirectionHintView>() == nullptr; }, 1));
+
     // Up the empty road: no enemy until "Zone_2", where time stops and the ring of the weapon's reach is shown.
     ASSERT_TRUE(thumb.RunTo(*hero, {0, 0, 23}));
     EXPECT_EQ(kills, 0);
@@ -177,8 +185,12 @@ TEST_F(TutorialFights, TheSecondLevelExplainsTheReloadThenChargesTheAbilityAndHa
     EXPECT_EQ(lifted->Get<Element>().ScreenRect(), panelAt) << "lifted where it was";
     EXPECT_EQ(abilities.AngerCounter().Value(), angerBefore + 100);
     RunSeconds(0.5f);
-    Testing::TapAt(world, world.Settings().ScreenSize / 2.f);
+    // The player taps what the hint points at, the ability's button: the tap goes on, the button does not take it.
+    int used = 0;
+    watching += messenger.Subscribe<PlayerAbilityActivatedEvent>([&] { ++used; });
+    world.Tap(world.Find<HeroAbilities::UI::AbilityButtonView>()->GetObject());
     TouchStick();
+    EXPECT_EQ(used, 0);
     thumb.Lift();
     ASSERT_TRUE(RunUntil([&] { return Passed("TutorialFightAbilityFill"); }, 2));
 
@@ -192,6 +204,7 @@ TEST_F(TutorialFights, TheSecondLevelExplainsTheReloadThenChargesTheAbilityAndHa
     RunSeconds(0.5f);
     world.Tap(button->GetObject());
     ASSERT_TRUE(RunUntil([&] { return Passed("TutorialFightAbilityUse"); }, 2));
+    EXPECT_EQ(used, 1);
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_EQ(world.SceneRoot().FindNamed("Screen/Tutorial/MovedViews/AbilitiesForm"), nullptr);
     EXPECT_EQ(world.SceneRoot().FindNamed("Overlay/AbilitiesForm")->Get<Element>().ScreenRect(), panelAt) << "put back";
