@@ -130,7 +130,7 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
     EXPECT_TRUE(result.IsSuccess);
     EXPECT_EQ(result.MissionName, "Loading Bay");
-    EXPECT_EQ(result.StarsCount, took < 120 ? 3 : took < 170 ? 2 : 1) << "by the mission's star times";
+    EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(defeats, 0);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());

@@ -68,7 +68,9 @@ const Stop won("loading_bay_won", [](Studio& studio) {
     FightAlong(world, std::size(Testing::LoadingBayRoute), 0);
     Testing::Thumb thumb(world);
     thumb.Push({0, 1});
-    world.RunSeconds(2.8f);
+    world.RunSeconds(0.3f);
+    studio.Shoot("loading_bay_finish");
+    world.RunSeconds(2.5f);
     studio.Shoot("loading_bay_won");
 });
 
