@@ -113,7 +113,8 @@ TEST_F(PlayerRequests, AMissionThatCannotBePlayedCostsNothing) {
         [&](const ShowMiniShopRequest& request) { shops.push_back(request.Param1 + (request.Param2 ? "!" : "")); });
     const int energy = Held(CurrencyType::Energy);
 
-    Ask(StartMissionRequest("Level_Outskirts_02"));
+    // The last land's boss mission has a record but no scene yet.
+    Ask(StartMissionRequest("Level_Dunes_03"));
     EXPECT_EQ(_world.Logs.Take("has no scene"), 1);
     _currencies.SetCurrency(CurrencyType::Energy, 4);
     Ask(StartMissionRequest("Level_Outskirts_01"));

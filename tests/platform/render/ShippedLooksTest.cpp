@@ -21,6 +21,13 @@ size_t Triangles(Object& object) {
     return triangles;
 }
 
+/// Those seen through too, such as mist and decals.
+size_t DrawnTriangles(Object& object) {
+    size_t triangles = Triangles(object);
+    for (const Shapes* shapes : object.FindAllBelow<Shapes>()) triangles += shapes->GetMesh().Blended.Indices.size() / 3;
+    return triangles;
+}
+
 TEST(ShippedLooks, EveryModelIsAJointedFigureWithinItsTriangles) {
     Testing::TestWorld world;
     for (const std::string& address : world.GetAssets().List("models")) {
@@ -59,7 +66,7 @@ TEST(ShippedLooks, EveryPropAndEffectBuilds) {
         Object& prop = world.Spawn(address);
         world.Step(0);
         EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << address;
-        EXPECT_GT(Triangles(prop), 0) << address;
+        EXPECT_GT(DrawnTriangles(prop), 0) << address;
     }
     for (const std::string& address : world.GetAssets().List("effects")) {
         Object& effect =
