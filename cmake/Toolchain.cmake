@@ -22,6 +22,15 @@ if(CINDERFRONT_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzz targets need clang's libFuzzer. Every library is instrumented for coverage so that the fuzzer sees into it.
+option(CINDERFRONT_FUZZ "Build the fuzz targets of the parsers that read outside input (clang only)" OFF)
+if(CINDERFRONT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "CINDERFRONT_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-14")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

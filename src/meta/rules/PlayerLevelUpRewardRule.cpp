@@ -65,9 +65,9 @@ void PlayerLevelUpRewardRule::HandOutDue() {
     for (const PendingEvent& event : due) {
         const auto number = PendingEventNumber(event);
         if (!event.IsActive || !number || event.Type != PendingEventType::PlayerLevelUpCheck) continue;
-        const auto found =
-            std::ranges::find(config.PlayerLevelSettings | std::views::reverse, *number, &PlayerLevelSettings::Id);
-        if (found == (config.PlayerLevelSettings | std::views::reverse).end() || _showing.contains(*number)) continue;
+        const auto& levels = config.PlayerLevelSettings;
+        const auto found = std::ranges::find(levels.rbegin(), levels.rend(), *number, &PlayerLevelSettings::Id);
+        if (found == levels.rend() || _showing.contains(*number)) continue;
         const PendingEvent key = event;
         const auto done = [this, key] {
             for (PendingEvent& held : _pending.PendingEvents) {

@@ -58,7 +58,9 @@ bool Parser::ParseField(const std::string& fieldName, const SheetType& record, s
 }
 
 std::string Parser::JsonResults() const {
-    return fmt::format("{{{}}}", fmt::join(_parseResults | std::views::values, ","));
+    std::vector<std::string_view> members;
+    for (const auto& [key, member] : _parseResults) members.push_back(member);
+    return fmt::format("{{{}}}", fmt::join(members, ","));
 }
 
 void Parser::AddWarning(std::string warning) {

@@ -129,7 +129,8 @@ private:
         for (const auto& [sign, test] : Comparisons) {
             const size_t at = word.find(sign);
             if (at == std::string_view::npos) continue;
-            const float value = Words::Parsing(place, [&] { return Words::Number(word.substr(at + sign.size())); });
+            const std::string_view number = word.substr(at + sign.size());
+            const float value = Words::Parsing(place, [&] { return Words::Number(number); });
             return {ParameterNamed(word.substr(0, at), place), test, value};
         }
         if (word.starts_with('!')) return {ParameterNamed(word.substr(1), place), Test::Equal};

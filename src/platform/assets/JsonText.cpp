@@ -84,7 +84,9 @@ void Append(const Json& value, std::string& out) {
     } else if (value.IsInteger()) {
         out += std::to_string(value.Integer());
     } else if (value.IsNumber() && std::isfinite(value.Number())) {
-        out += fmt::format("{}", value.Number());
+        // Written as "-0", a negative zero would read back as the whole number 0.
+        const bool negativeZero = value.Number() == 0 && std::signbit(value.Number());
+        out += negativeZero ? "-0.0" : fmt::format("{}", value.Number());
     } else {
         out += "null";
     }

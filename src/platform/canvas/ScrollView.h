@@ -42,7 +42,6 @@ private:
     Vec2 _velocity{0};
     Vec2 _grabbedAt{0};
     Vec2 _contentAtGrab{0};
-    Vec2 _springSpeed{0};
 };
 
 }  // namespace Platform

@@ -142,8 +142,8 @@ void Physics::SyncColliders() {
 }
 
 FlatCollider* Physics::FlatColliderAt(Vec2 point, LayerMask layers) const {
-    for (FlatCollider* collider : _flatColliders | std::views::reverse) {
-        if (layers.Has(collider->GetObject().Layer()) && collider->Contains(point)) return collider;
+    for (auto collider = _flatColliders.rbegin(); collider != _flatColliders.rend(); ++collider) {
+        if (layers.Has((*collider)->GetObject().Layer()) && (*collider)->Contains(point)) return *collider;
     }
     return nullptr;
 }
@@ -175,8 +175,8 @@ void Physics::Step() {
         if (collider->IsTrigger()) FindOverlaps(*collider);
     }
     std::ranges::sort(_touches, {}, &Touch::Key);
-    const auto repeated = std::ranges::unique(_touches, {}, &Touch::Key);
-    _touches.erase(repeated.begin(), repeated.end());
+    const auto same = [](const Touch& one, const Touch& other) { return one.Key() == other.Key(); };
+    _touches.erase(std::unique(_touches.begin(), _touches.end(), same), _touches.end());
 }
 
 void Physics::Move(Body& body) {

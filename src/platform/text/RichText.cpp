@@ -1,5 +1,7 @@
 #include "platform/text/RichText.h"
 
+#include <boost/container/small_vector.hpp>
+
 namespace Platform {
 namespace {
 
@@ -24,36 +26,37 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
     const unsigned char lead = byte(at++);
     if (lead < 0x80) return lead;
-    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    const int more = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
     if (more < 0 || at + more > text.size()) return Broken;
     char32_t character = lead & (0x3F >> more);
     for (int index = 0; index < more; ++index) {
         if ((byte(at) & 0xC0) != 0x80) return Broken;
         character = (character << 6) | (byte(at++) & 0x3F);
     }
-    return character;
+    // Only the shortest form of a character counts, and only characters that Unicode has: no surrogate halves.
+    constexpr char32_t Shortest[] = {0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character < Shortest[more] || character > 0x10FFFF || surrogate ? Broken : character;
 }
 
 void ParseRichText(std::string_view text, Color base, std::vector<StyledCharacter>& characters, bool markup) {
     constexpr std::string_view Closing = "</color>";
     characters.clear();
     // The colours of the open tags, innermost last, kept without allocating for the usual depth.
-    std::array<Color, 8> open;
-    std::size_t depth = 0;
-    const auto current = [&] { return depth == 0 ? base : open[std::min(depth, open.size()) - 1]; };
+    boost::container::small_vector<Color, 8> open;
+    const auto current = [&] { return open.empty() ? base : open.back(); };
 
     for (std::size_t at = 0; at < text.size();) {
         if (markup && text[at] == '<') {
             if (const auto tag = OpeningTag(text, at)) {
                 Color tint = tag->first;
                 tint.A *= base.A;
-                if (depth < open.size()) open[depth] = tint;
-                ++depth;
+                open.push_back(tint);
                 at = tag->second;
                 continue;
             }
             if (text.substr(at, Closing.size()) == Closing) {
-                if (depth > 0) --depth;
+                if (!open.empty()) open.pop_back();
                 at += Closing.size();
                 continue;
             }

@@ -173,7 +173,8 @@ void Tween::RunForwards(float time, float lapsBefore, const Activity& playing) {
 }
 
 void Tween::RunBackwards(float time, float lapsBefore) {
-    for (Step& step : _steps | std::views::reverse) {
+    for (auto backwards = _steps.rbegin(); backwards != _steps.rend(); ++backwards) {
+        Step& step = *backwards;
         if (step.Stage == Step::Progress::Waiting || time > step.Start + step.Length) continue;
         step.Stage = time < step.Start ? Step::Progress::Waiting : Step::Progress::Running;
         if (step.Apply)

@@ -26,6 +26,17 @@ TEST(Json, RoundTripsARecordExactly) {
     EXPECT_EQ(ToJson(FromJson<Ledger>(Json::Parse(text))).ToText(), text);
 }
 
+TEST(Json, ARealReadsBackAsItWasWritten) {
+    for (const float share : {-0.f, 0.f, 0.1f, -3.4028235e38f, 1e-45f}) {
+        Ledger ledger;
+        ledger.Share = share;
+        const std::string text = ToJson(ledger).ToText();
+        const auto again = FromJson<Ledger>(Json::Parse(text));
+        EXPECT_EQ(ToJson(again).ToText(), text);
+        EXPECT_EQ(std::signbit(again.Share), std::signbit(share)) << text;
+    }
+}
+
 TEST(Json, OfAStoredRecordMayLackKeysAddKeysAndHoldNulls) {
     const auto ledger = FromJson<Ledger>(Json::Parse(R"({"New":1,"Id":null,"Entries":[null,{}],"Flags":null})"));
     EXPECT_EQ(ledger.Count, 7);

@@ -36,12 +36,39 @@ TEST(RichText, ColourTagsOpenCloseNestAndLeaveTheRestAsItStands) {
         EXPECT_EQ(Spelled(characters), expected) << text;
     }
 
+    // However deep they nest.
+    std::string deep;
+    for (int depth = 0; depth < 12; ++depth) deep += depth % 2 ? "<color=#0f0>" : "<color=#f00>";
+    ParseRichText(deep + "a</color>b</color>c", Color{}, characters);
+    EXPECT_EQ(Spelled(characters), "agbrcg");
+
     // The base's alpha fades tagged text too, and UTF-8 is read whole.
     ParseRichText("<color=#f00>×∞", Color{1, 1, 1, 0.5f}, characters);
     ASSERT_EQ(characters.size(), 2u);
     EXPECT_EQ(characters[0].Character, U'×');
     EXPECT_EQ(characters[1].Character, U'∞');
     EXPECT_EQ(characters[1].Tint, (Color{1, 0, 0, 0.5f}));
+}
+
+TEST(RichText, ReadsWhatIsNoCharacterAsTheReplacementCharacter) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"a\xC3", U"a\uFFFD"},                                        // Cut short.
+        {"\xE2x", U"\uFFFDx"},                                        // A lead byte without its continuation.
+        {"\x80", U"\uFFFD"},                                          // A continuation without its lead.
+        {"\xC0\xAF", U"\uFFFD"},                                      // Too long a form of "/".
+        {"\xE0\x80\xAF", U"\uFFFD"},                                  // The same in three bytes.
+        {"\xED\xA0\x80", U"\uFFFD"},                                  // Half of a surrogate pair.
+        {"\xF4\x90\x80\x80", U"\uFFFD"},                              // Beyond U+10FFFF.
+        {"\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // No such lead byte.
+        {"\xF4\x8F\xBF\xBF\xEF\xBF\xBD", U"\U0010FFFF\uFFFD"},        // The last character, and U+FFFD itself.
+    };
+    std::vector<StyledCharacter> characters;
+    for (const auto& [text, expected] : cases) {
+        ParseRichText(text, Color{}, characters);
+        std::u32string read;
+        for (const StyledCharacter& styled : characters) read += styled.Character;
+        EXPECT_EQ(read, expected) << testing::PrintToString(text);
+    }
 }
 
 TEST(Fonts, TheGamesFacesAreFoundAndAMissingOneNamesItsPackage) {
