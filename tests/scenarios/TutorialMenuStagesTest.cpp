@@ -15,6 +15,7 @@
 #include "ui/chests/ChestViews.h"
 #include "ui/heroes/HeroViews.h"
 #include "ui/items/ItemViews.h"
+#include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/tutorial/TutorialHints.h"
 
@@ -118,6 +119,36 @@ TEST_F(MenuStagesWithoutLevelReward, ALevelWithoutARewardBlocksNothing) {
     world.RunSeconds(1);
     EXPECT_EQ(world.Get<::Game::Services::Common::PlayerLevelService>().CurrentPlayerLevel().Value(), 2);
     EXPECT_TRUE(runner().Started.empty());
+}
+
+TEST_F(MenuStages, TheHerosUpgradeIsNotTaughtOnceASecondHeroIsOwned) {
+    world.Give(CurrencyType::Gold, 200);
+    heroes().HeroesList()[1]->AddCards(1);
+    Begin({"TutorialFirstFight"});
+    world.RunSeconds(1);
+    EXPECT_FALSE(tutorial.Get<TutorialHeroUpgrade>().CanStart());
+}
+
+TEST_F(MenuStages, TheChestWaitsForTheLevelsLessonAndForAnOpenPopup) {
+    std::vector<std::string> passed = BattleStagesBeforeTheLevel;
+    Begin(passed);
+    world.Give(CurrencyType::RareChestKey, 1);
+    world.RunSeconds(1);
+    EXPECT_FALSE(tutorial.Get<TutorialOpenChest>().CanStart());
+
+    world.Give(CurrencyType::RareChestKey, -1);
+    passed.push_back("TutorialPlayerLevelUp");
+    Begin(passed);
+    world.Tap("Interface/TopBar/Settings");
+    world.RunSeconds(1);
+    auto* settings = Shown<SettingsView>();
+    ASSERT_NE(settings, nullptr);
+    world.Give(CurrencyType::RareChestKey, 1);
+    world.RunSeconds(1);
+    EXPECT_TRUE(runner().Started.empty());
+    world.Tap(*settings->GetObject().FindNamed("Done"));
+    world.RunSeconds(1);
+    EXPECT_THAT(runner().Started, ElementsAre("TutorialOpenChest"));
 }
 
 /// Level 2 pays gems, which none of the level lesson's sources tells of.
