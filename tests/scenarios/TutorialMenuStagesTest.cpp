@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
-#include "frame/tutorial/ITutorialProgress.h"
 #include "meta/config/GameConfigService.h"
 #include "meta/player/HeroService.h"
 #include "meta/player/ItemsService.h"
@@ -10,160 +8,46 @@
 #include "platform/canvas/Element.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
-#include "records/PlayerData.h"
 #include "scenarios/tutorial/TutorialMenuStages.h"
 #include "scenarios/tutorial/TutorialService.h"
-#include "support/game/MenuWorld.h"
+#include "support/game/MenuTutorial.h"
 #include "support/platform/TemporaryFolder.h"
 #include "ui/chests/ChestViews.h"
 #include "ui/heroes/HeroViews.h"
 #include "ui/items/ItemViews.h"
+#include "ui/popups/Popups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/tutorial/TutorialHints.h"
 
 namespace Game::Scenarios::Tutorial {
 namespace {
 
+using ::Testing::BattleStagesBeforeTheLevel;
 using testing::ElementsAre;
 using ::Testing::MenuWorld;
 
-/// What the menu asks of the tutorial, answered by the service under test once it is there.
-class ForwardedProgress final : public ITutorialProgress {
-public:
-    void Follow(ITutorialProgress& target) {
-        _target = &target;
-        _relay = target.OnTutorialFinished().Subscribe([this](const std::string& id) { _finished.Emit(id); });
-    }
-    bool IsTutorialPassed(const std::string& id) const override { return !_target || _target->IsTutorialPassed(id); }
-    const Property<std::string>& TutorialRunning() const override {
-        return _target ? _target->TutorialRunning() : _running;
-    }
-    const Stream<std::string>& OnTutorialFinished() const override { return _finished; }
-
-private:
-    ITutorialProgress* _target = nullptr;
-    Property<std::string> _running;
-    Stream<std::string> _finished;
-    Subscription _relay;
-};
-
-/// Runs the first stage that may start, one at a time, and marks it passed when it ends.
-class StageRunner final : public Ticker {
-public:
-    explicit StageRunner(TutorialService& service) : _service(service) {}
-
-    void Tick() override {
-        if (Paused || !_service.CanStartScenarios()) return;
-        if (!_service.ActiveTutorial()) _service.InitActiveTutorial();
-        ITutorialScenario* active = _service.ActiveTutorial();
-        if (!active || active->IsRunning()) return;
-        Started.push_back(active->Id());
-        _run = active->Run([this, active] {
-            if (_service.ActiveTutorial() != active) return;
-            _service.SetActiveTutorialPassed();
-            active->Dispose();
-            _service.ClearActiveTutorial();
-        });
-    }
-
-    std::vector<std::string> Started;
-    bool Paused = false;
-
-private:
-    TutorialService& _service;
-    Subscription _run;
-};
-
-const std::vector<std::string> BattleStagesBeforeTheLevel = {"TutorialFirstFight", "TutorialHeroUpgrade",
-                                                             "TutorialFightWeaponReload", "TutorialFightAbilityFill",
-                                                             "TutorialFightAbilityUse"};
-
-/// The real menu with the six menu stages under a scope of their own, played by a player who taps only where the
-/// finger points, anywhere while the officer speaks, and the open chest's own face.
+/// The real menu, with its six tutorial stages in a scope of their own.
 class MenuStages : public testing::Test {
 protected:
-    explicit MenuStages(MenuWorld::Options options = {}) : world(Made(folder, std::move(options))) {
-        tutorial.Add<TutorialContext>();
-        tutorial.Add<TutorialHeroUpgrade>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-        tutorial.Add<TutorialPlayerLevelUp>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-        tutorial.Add<TutorialOpenChest>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-        tutorial.Add<TutorialWeaponUpgrade>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-        tutorial.Add<TutorialNewHeroSelect>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-        tutorial.Add<TutorialNewWeaponAssign>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-        tutorial.Add<TutorialScenariosProvider>();
-        tutorial.Add<TutorialService>().Eager();
-        tutorial.Add<StageRunner>();
-        tutorial.Start();
-        watching += world.Get<GameMessenger>().Subscribe<TutorialShowFingerOnRectRequest>(
-            [this](const TutorialShowFingerOnRectRequest& request) {
-                pointedAt = request.ScreenRect;
-                ++pointers;
-            });
-        watching += world.Get<GameMessenger>().Subscribe<TutorialFadeRequest>(
-            [this](const TutorialFadeRequest& request) { masks.push_back(request.TargetInfos.size()); });
-    }
+    explicit MenuStages(MenuWorld::Options options = {})
+        : world(folder.Path(), ::Testing::MenuTutorial::Options(std::move(options))) {}
 
-    static MenuWorld Made(::Testing::TemporaryFolder& folder, MenuWorld::Options options) {
-        options.Bind = [](Scope& scope) { scope.Add<ForwardedProgress>().As<ITutorialProgress>(); };
-        return MenuWorld(folder.Path(), std::move(options));
-    }
-
-    /// The profile has loaded with these stages passed; the menu comes up again to ask the tutorial anew.
-    void Begin(std::vector<std::string> passed) {
-        world.Get<ForwardedProgress>().Follow(service());
-        PlayerData data;
-        data.TutorialPassed = std::move(passed);
-        service().LoadPlayerData(data);
-        for (IPlayerDataLoadCompleteHandler* stage : tutorial.GetAll<IPlayerDataLoadCompleteHandler>())
-            stage->OnPlayerDataLoaded();
-        world.Go(GameConstants::MenuSceneName);
-    }
-
+    void Begin(std::vector<std::string> passed) { lessons.Begin(std::move(passed)); }
+    bool Play(const std::string& stage) { return lessons.Play(stage); }
+    bool PlayUntil(const std::function<bool()>& done) { return lessons.PlayUntil(done); }
     template <class View>
     View* Shown() {
-        for (View* view : world.FindAll<View>()) {
-            if (view->GetObject().IsActive()) return view;
-        }
-        return nullptr;
+        return lessons.Shown<View>();
     }
-
-    /// Plays until the stage has passed; false when it has not within the time.
-    bool Play(const std::string& stage, float seconds = 60) {
-        return PlayUntil([&] { return service().IsTutorialPassed(stage); }, seconds);
-    }
-    bool PlayUntil(const std::function<bool()>& done, float seconds = 60) {
-        int tapped = pointers;
-        for (float played = 0; played < seconds; played += 0.1f) {
-            if (done()) return true;
-            if (auto* speech = Shown<TutorialBigSpeechView>()) {
-                world.RunSeconds(0.4f);
-                world.Tap(*speech->GetObject().FindNamed("Bubble"));
-            } else if (pointers > tapped && Shown<TutorialFingerArrowView>()) {
-                // Popups take a third of a second to open; touches pass once the finger has settled.
-                world.RunSeconds(0.4f);
-                tapped = pointers;
-                ::Testing::TapAt(world, pointedAt.Center());
-            } else if (auto* chest = Shown<ChestOpenView>()) {
-                world.RunSeconds(0.6f);
-                world.Tap(*chest->GetObject().FindNamed("Next"));
-            }
-            world.RunSeconds(0.1f);
-        }
-        return done();
-    }
-
-    TutorialService& service() { return tutorial.Get<TutorialService>(); }
-    StageRunner& runner() { return tutorial.Get<StageRunner>(); }
+    TutorialService& service() { return lessons.Service(); }
+    ::Testing::StageRunner& runner() { return lessons.Runner(); }
     HeroService& heroes() { return world.Get<HeroService>(); }
 
     ::Testing::TemporaryFolder folder;
     MenuWorld world;
-    Scope tutorial{world.GetScheduler(), &world.ProjectScope()};
+    ::Testing::MenuTutorial lessons{world};
+    Scope& tutorial = lessons.Stages;
     Subscriptions watching;
-    Rect pointedAt;
-    int pointers = 0;
-    /// The number of holes of each mask asked for.
-    std::vector<size_t> masks;
 };
 
 TEST_F(MenuStages, AfterTheFirstFightTheHeroIsUpgradedAndTheNextMissionStarted) {
@@ -179,7 +63,7 @@ TEST_F(MenuStages, AfterTheFirstFightTheHeroIsUpgradedAndTheNextMissionStarted) 
     EXPECT_EQ(missionsStarted, 1);
     EXPECT_THAT(runner().Started, ElementsAre("TutorialHeroUpgrade"));
     // Every pointer had its target: tab, info button, upgrade, close, tab, start.
-    EXPECT_EQ(pointers, 6);
+    EXPECT_EQ(lessons.Pointers(), 6);
 }
 
 TEST_F(MenuStages, TheSecondLevelsKeyOpensTheChestThatPaysForTheRestOfTheMenusLessons) {
@@ -237,6 +121,36 @@ TEST_F(MenuStagesWithoutLevelReward, ALevelWithoutARewardBlocksNothing) {
     EXPECT_TRUE(runner().Started.empty());
 }
 
+TEST_F(MenuStages, TheHerosUpgradeIsNotTaughtOnceASecondHeroIsOwned) {
+    world.Give(CurrencyType::Gold, 200);
+    heroes().HeroesList()[1]->AddCards(1);
+    Begin({"TutorialFirstFight"});
+    world.RunSeconds(1);
+    EXPECT_FALSE(tutorial.Get<TutorialHeroUpgrade>().CanStart());
+}
+
+TEST_F(MenuStages, TheChestWaitsForTheLevelsLessonAndForAnOpenPopup) {
+    std::vector<std::string> passed = BattleStagesBeforeTheLevel;
+    Begin(passed);
+    world.Give(CurrencyType::RareChestKey, 1);
+    world.RunSeconds(1);
+    EXPECT_FALSE(tutorial.Get<TutorialOpenChest>().CanStart());
+
+    world.Give(CurrencyType::RareChestKey, -1);
+    passed.push_back("TutorialPlayerLevelUp");
+    Begin(passed);
+    world.Tap("Interface/TopBar/Settings");
+    world.RunSeconds(1);
+    auto* settings = Shown<SettingsView>();
+    ASSERT_NE(settings, nullptr);
+    world.Give(CurrencyType::RareChestKey, 1);
+    world.RunSeconds(1);
+    EXPECT_TRUE(runner().Started.empty());
+    world.Tap(*settings->GetObject().FindNamed("Done"));
+    world.RunSeconds(1);
+    EXPECT_THAT(runner().Started, ElementsAre("TutorialOpenChest"));
+}
+
 /// Level 2 pays gems, which none of the level lesson's sources tells of.
 class MenuStagesPayingGems : public MenuStages {
 protected:
@@ -277,7 +191,7 @@ TEST_F(MenuStages, TheWeaponLessonPassesAtOnceWhenTheSelectedHeroCannotCarryTheN
     // Each step takes a frame, skipped or not.
     world.RunSeconds(1.5f);
     EXPECT_TRUE(service().IsTutorialPassed("TutorialNewWeaponAssign"));
-    EXPECT_EQ(pointers, 0);
+    EXPECT_EQ(lessons.Pointers(), 0);
     EXPECT_EQ(Shown<TutorialBigSpeechView>(), nullptr);
 }
 
@@ -300,7 +214,7 @@ TEST_F(MenuStages, AtTheLastHeroTheHeroLessonLeavesThePlayerFreeToPageBack) {
     ASSERT_TRUE(PlayUntil([&] { return heroTabs > 0; }));
     world.RunSeconds(1);
     // No finger on the hidden arrow, and no mask round it: the other arrow pages back.
-    EXPECT_EQ(pointers, 1);
+    EXPECT_EQ(lessons.Pointers(), 1);
     world.Tap(*screen.FindNamed("Prev"));
     ASSERT_TRUE(Play("TutorialNewHeroSelect"));
     EXPECT_EQ(heroes().Selected().Value(), heroes().HeroesList()[1]->Id());

@@ -34,6 +34,15 @@ public:
         _world = std::move(world);
         return made;
     }
+    /// A world made from these arguments, for kinds that need more than settings; the one before it is gone.
+    template <class World, class... Arguments>
+    World& NewWorldFrom(Arguments&&... arguments) {
+        _world.reset();
+        auto world = std::make_unique<World>(std::forward<Arguments>(arguments)...);
+        World& made = *world;
+        _world = std::move(world);
+        return made;
+    }
     /// Draws the world as it is and writes `<name>.png`, that many pixels large.
     void Shoot(const std::string& name, glm::ivec2 pixels = {540, 1169});
     /// Places a template or model alone on the studio's floor, with the camera framing it, and shoots it.

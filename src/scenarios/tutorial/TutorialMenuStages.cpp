@@ -91,6 +91,19 @@ RectResolver MenuTutorialStage::Tab(std::string screen) const {
         _world, [screen](const SelectScreenButtonCommand& tab) { return tab.ScreenId() == screen; }, "Tutorial");
 }
 
+void MenuTutorialStage::IntroduceTab(ScenarioExtensions& steps, float wait, const std::string& text,
+                                     const std::string& screen, FingerSide side) const {
+    steps.SetRayCastBlocked(true).WaitSeconds(wait).ShowBigSpeechMacro(text + "_title", text + "_body");
+    steps.HideAllTutorialVisuals();
+    PointAt(steps, Rectangle(Tab(screen)), side);
+    steps.WaitSeconds(0.1f).SetRayCastBlocked(false).WaitScreenSelectRequest(screen);
+}
+
+void MenuTutorialStage::PointAt(ScenarioExtensions& steps, HighLightTarget hole, FingerSide side, RectResolver finger) {
+    if (!finger) finger = hole.TargetResolver;
+    steps.HighlightAreaRayCastsOnly({std::move(hole)}).ShowFinger(std::move(finger), side);
+}
+
 // The hero's upgrade.
 
 TutorialHeroUpgrade::TutorialHeroUpgrade(TutorialContext& context, const World& world,
@@ -128,43 +141,20 @@ void TutorialHeroUpgrade::InitSequence(ScenarioExtensions& steps) {
     const RectResolver upgradeButton = First<UpgradeHeroButtonCommand>(_world);
     const RectResolver popupAnchor = First<HeroInfoPopupView>(_world, "tutorial_anchor");
     const RectResolver startButton = First<StartMissionEventCommand>(_world);
-    steps.SetRayCastBlocked(true)
-        .WaitSeconds(1)
-        .ShowBigSpeechMacro("tutorial_03_1_title", "tutorial_03_1_body")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({TabTarget("hero")})
-        .ShowFinger(Tab("hero"), FingerSide::LeftTop)
-        .WaitSeconds(0.1f)
-        .SetRayCastBlocked(false)
-        .WaitScreenSelectRequest("hero")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({Stadium(infoButton)})
-        .ShowFinger(infoMarker, FingerSide::RightBottom)
-        .WaitForGameEvent<ShowHeroInfoRequest>()
-        .SetRayCastBlocked(true)
-        .HideAllTutorialVisuals()
-        .WaitSeconds(0.3f)
-        .HighlightAreaRayCastsOnly({Stadium(upgradeButton)})
-        .ShowFinger(upgradeButton, FingerSide::RightBottom)
-        .SetRayCastBlocked(false)
-        .WaitForGameEvent<UpgradeHeroRequest>()
-        .HideAllTutorialVisuals()
-        .SetRayCastBlocked(true)
-        .WaitSeconds(1.5f)
-        .ShowBigSpeechMacro("tutorial_03_2_title", "tutorial_03_2_body")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({Stadium(popupAnchor)})
-        .ShowFinger(popupAnchor, FingerSide::LeftBottom)
-        .SetRayCastBlocked(false)
-        .WaitForGameEvent<CloseWindowEvent>()
-        .HighlightAreaRayCastsOnly({TabTarget("map")})
-        .ShowFinger(Tab("map"), FingerSide::RightTop)
-        .WaitScreenSelectRequest("map")
-        .HighlightAreaRayCastsOnly({Stadium(startButton)})
-        .ShowFinger(startButton, FingerSide::LeftTop)
-        .EnableControl()
-        .SetRayCastBlocked(false)
-        .WaitForGameEvent<StartMissionRequest>();
+    IntroduceTab(steps, 1, "tutorial_03_1", "hero", FingerSide::LeftTop);
+    steps.HideAllTutorialVisuals();
+    PointAt(steps, Stadium(infoButton), FingerSide::RightBottom, infoMarker);
+    steps.WaitForGameEvent<ShowHeroInfoRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
+    PointAt(steps, Stadium(upgradeButton), FingerSide::RightBottom);
+    steps.SetRayCastBlocked(false).WaitForGameEvent<UpgradeHeroRequest>().HideAllTutorialVisuals();
+    steps.SetRayCastBlocked(true).WaitSeconds(1.5f).ShowBigSpeechMacro("tutorial_03_2_title", "tutorial_03_2_body");
+    steps.HideAllTutorialVisuals();
+    PointAt(steps, Stadium(popupAnchor), FingerSide::LeftBottom);
+    steps.SetRayCastBlocked(false).WaitForGameEvent<CloseWindowEvent>();
+    PointAt(steps, Rectangle(Tab("map")), FingerSide::RightTop);
+    steps.WaitScreenSelectRequest("map");
+    PointAt(steps, Stadium(startButton), FingerSide::LeftTop);
+    steps.EnableControl().SetRayCastBlocked(false).WaitForGameEvent<StartMissionRequest>();
 }
 
 // The second player level's reward.
@@ -208,11 +198,9 @@ void TutorialPlayerLevelUp::InitSequence(ScenarioExtensions& steps) {
         .WaitSeconds(0.1f)
         .ShowBigSpeechMacro("tutorial_09_1_title", "tutorial_09_1_body")
         .HideAllTutorialVisuals()
-        .WaitSeconds(0.2f)
-        .HighlightAreaRayCastsOnly({Rectangle(getButton)})
-        .ShowFinger(getButton, FingerSide::RightBottom)
-        .SetRayCastBlocked(false)
-        .WaitViewClosed("CollectRewardsView");
+        .WaitSeconds(0.2f);
+    PointAt(steps, Rectangle(getButton), FingerSide::RightBottom);
+    steps.SetRayCastBlocked(false).WaitViewClosed("CollectRewardsView");
 }
 
 // The first chest.
@@ -240,21 +228,10 @@ bool TutorialOpenChest::Condition() const {
 void TutorialOpenChest::InitSequence(ScenarioExtensions& steps) {
     const RectResolver chestCard = ScreenRectResolver::Create<ShopItemView>(
         _world, [](const ShopItemView& card) { return card.Id() == TutorialChestSopItemId; });
-    steps.SetRayCastBlocked(true)
-        .WaitSeconds(0.1f)
-        .ShowBigSpeechMacro("tutorial_07_1_title", "tutorial_07_1_body")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({TabTarget("shop")})
-        .ShowFinger(Tab("shop"), FingerSide::RightTop)
-        .WaitSeconds(0.1f)
-        .SetRayCastBlocked(false)
-        .WaitScreenSelectRequest("shop")
-        .SetRayCastBlocked(true)
-        .WaitSeconds(0.1f)
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({Stadium(chestCard)})
-        .ShowFinger(chestCard, FingerSide::RightBottom)
-        .SetRayCastBlocked(false)
+    IntroduceTab(steps, 0.1f, "tutorial_07_1", "shop", FingerSide::RightTop);
+    steps.SetRayCastBlocked(true).WaitSeconds(0.1f).HideAllTutorialVisuals();
+    PointAt(steps, Stadium(chestCard), FingerSide::RightBottom);
+    steps.SetRayCastBlocked(false)
         .WaitForGameEventParameter<ShopPurchaseRequest>(std::string(TutorialChestSopItemId))
         .HideAllTutorialVisuals()
         .WaitViewClosed("ChestOpenView");
@@ -285,25 +262,12 @@ bool TutorialWeaponUpgrade::Condition() const {
 void TutorialWeaponUpgrade::InitSequence(ScenarioExtensions& steps) {
     const RectResolver itemCard = First<HeroItemView>(_world);
     const RectResolver upgradeButton = First<UpgradeItemButtonCommand>(_world);
-    steps.SetRayCastBlocked(true)
-        .WaitSeconds(0.3f)
-        .ShowBigSpeechMacro("tutorial_07_2_title", "tutorial_07_2_body")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({TabTarget("hero")})
-        .ShowFinger(Tab("hero"), FingerSide::LeftTop)
-        .WaitSeconds(0.1f)
-        .SetRayCastBlocked(false)
-        .WaitScreenSelectRequest("hero")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({Rectangle(itemCard)})
-        .ShowFinger(itemCard, FingerSide::RightBottom)
-        .WaitForGameEvent<ShowItemInfoRequest>()
-        .SetRayCastBlocked(true)
-        .HideAllTutorialVisuals()
-        .WaitSeconds(0.3f)
-        .HighlightAreaRayCastsOnly({Stadium(upgradeButton)})
-        .ShowFinger(upgradeButton, FingerSide::RightBottom)
-        .EnableControl()
+    IntroduceTab(steps, 0.3f, "tutorial_07_2", "hero", FingerSide::LeftTop);
+    steps.HideAllTutorialVisuals();
+    PointAt(steps, Rectangle(itemCard), FingerSide::RightBottom);
+    steps.WaitForGameEvent<ShowItemInfoRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
+    PointAt(steps, Stadium(upgradeButton), FingerSide::RightBottom);
+    steps.EnableControl()
         .SetRayCastBlocked(false)
         .WaitForGameEvent<UpgradeItemRequest>()
         .HideAllTutorialVisuals()
@@ -337,25 +301,12 @@ bool TutorialNewHeroSelect::Condition() const {
 void TutorialNewHeroSelect::InitSequence(ScenarioExtensions& steps) {
     const RectResolver nextHero = NextHeroButton(_world);
     const RectResolver selectArea = First<SelectHeroButtonCommand>(_world, "tutorial_area");
-    steps.SetRayCastBlocked(true)
-        .WaitSeconds(0.3f)
-        .ShowBigSpeechMacro("tutorial_10_1_title", "tutorial_10_1_body")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({TabTarget("hero")})
-        .ShowFinger(Tab("hero"), FingerSide::LeftTop)
-        .WaitSeconds(0.1f)
-        .SetRayCastBlocked(false)
-        .WaitScreenSelectRequest("hero")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({Rectangle(nextHero)})
-        .ShowFinger(nextHero, FingerSide::LeftBottom)
-        .WaitForGameEvent<ShowHeroIndexRequest>()
-        .SetRayCastBlocked(true)
-        .HideAllTutorialVisuals()
-        .WaitSeconds(0.3f)
-        .HighlightAreaRayCastsOnly({Rectangle(selectArea)})
-        .ShowFinger(selectArea, FingerSide::RightBottom)
-        .EnableControl()
+    IntroduceTab(steps, 0.3f, "tutorial_10_1", "hero", FingerSide::LeftTop);
+    steps.HideAllTutorialVisuals();
+    PointAt(steps, Rectangle(nextHero), FingerSide::LeftBottom);
+    steps.WaitForGameEvent<ShowHeroIndexRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
+    PointAt(steps, Rectangle(selectArea), FingerSide::RightBottom);
+    steps.EnableControl()
         .SetRayCastBlocked(false)
         .WaitForGameEvent<SelectHeroRequest>()
         .HideAllTutorialVisuals()
@@ -403,26 +354,13 @@ void TutorialNewWeaponAssign::InitSequence(ScenarioExtensions& steps) {
     const RectResolver itemCard = ScreenRectResolver::Create<HeroItemView>(
         _world, [](const HeroItemView& card) { return !card.IsAssigned() && !card.IsDefault(); });
     const RectResolver assignButton = First<AssignItemToHeroButtonCommand>(_world);
-    steps.AddSkipCondition([this] { return _selectedHeroHasNowSuitableWeapon.Value(); })
-        .SetRayCastBlocked(true)
-        .WaitSeconds(0.3f)
-        .ShowBigSpeechMacro("tutorial_11_1_title", "tutorial_11_1_body")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({TabTarget("hero")})
-        .ShowFinger(Tab("hero"), FingerSide::LeftTop)
-        .WaitSeconds(0.1f)
-        .SetRayCastBlocked(false)
-        .WaitScreenSelectRequest("hero")
-        .HideAllTutorialVisuals()
-        .HighlightAreaRayCastsOnly({Rectangle(itemCard)})
-        .ShowFinger(itemCard, FingerSide::RightBottom)
-        .WaitForGameEvent<ShowItemInfoRequest>()
-        .SetRayCastBlocked(true)
-        .HideAllTutorialVisuals()
-        .WaitSeconds(0.3f)
-        .HighlightAreaRayCastsOnly({Rectangle(assignButton)})
-        .ShowFinger(assignButton, FingerSide::RightBottom)
-        .SetRayCastBlocked(false)
+    steps.AddSkipCondition([this] { return _selectedHeroHasNowSuitableWeapon.Value(); });
+    IntroduceTab(steps, 0.3f, "tutorial_11_1", "hero", FingerSide::LeftTop);
+    steps.HideAllTutorialVisuals();
+    PointAt(steps, Rectangle(itemCard), FingerSide::RightBottom);
+    steps.WaitForGameEvent<ShowItemInfoRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
+    PointAt(steps, Rectangle(assignButton), FingerSide::RightBottom);
+    steps.SetRayCastBlocked(false)
         .WaitForGameEvent<AssignItemRequest>()
         .HideAllTutorialVisuals()
         .WaitSeconds(0.1f)

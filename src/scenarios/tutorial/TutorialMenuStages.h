@@ -47,7 +47,14 @@ protected:
 
     /// The tab of that screen: "map", "hero" or "shop".
     std::shared_ptr<const IRectResolver> Tab(std::string screen) const;
-    HighLightTarget TabTarget(std::string screen) const { return {Tab(std::move(screen)), HighlightShape::Rectangle}; }
+
+    /// The opening of every lesson: touches blocked, a wait, the officer's words and a tap, then the finger on the tab
+    /// of that screen until the player chooses it. `text` is the key of the words, without "_title" and "_body".
+    void IntroduceTab(ScenarioExtensions& steps, float wait, const std::string& text, const std::string& screen,
+                      FingerSide side) const;
+    /// A hole for touches round the target, and the finger pointing at it, or at the finger's own target.
+    static void PointAt(ScenarioExtensions& steps, HighLightTarget hole, FingerSide side,
+                        std::shared_ptr<const IRectResolver> finger = {});
 
     const World& _world;
     GameStateService& _gameStateService;
