@@ -222,5 +222,18 @@ TEST_F(ZombieBattle, AMatryoshkaBreaksIntoThreeSmallOnesWhereItFalls) {
     }
 }
 
+TEST_F(ZombieBattle, AMatryoshkaFallenAgainstAWallReleasesItsSmallOnesOnItsOwnSide) {
+    // A wall just east of it: its right-hand small one would come up beyond it, where nothing could reach it.
+    world.SpawnJson(R"({"layer": "Fence", "components": {"BoxCollider": {"size": [0.3, 2, 8]},
+                        "NavigationObstacle": {}}})",
+                    {.Position = Vec3(1.2f, 1, 7)});
+    world.RunFrames(2);
+    EnemyPoolWorker& mother = EnemyBattle::Spawn("Matryoshka", Vec3(0.6f, 0, 7));
+    ASSERT_TRUE(WaitUntilActive());
+    Facade(mother).TakeDamage({.Damage = 1000000}, Vec3(0), &Hero());
+    ASSERT_TRUE(world.RunUntil([&] { return Units().EnemiesSpawned().Count() == 3; }, 2));
+    for (const Handle<IEnemy>& small : Units().EnemiesSpawned()) EXPECT_LT(small->Position().x, 1.05f);
+}
+
 }  // namespace
 }  // namespace Game::Enemies

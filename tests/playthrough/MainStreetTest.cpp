@@ -166,6 +166,7 @@ TEST_F(MainStreet, TheHeroFightsItsWayUpTheStreetGateByGateAndWinsAtTheTruck) {
     const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
     EXPECT_TRUE(result.IsSuccess);
     EXPECT_EQ(result.MissionName, "Main Street");
+    EXPECT_EQ(result.StarsCount, 3) << "a fight without a death is within the time for three";
     EXPECT_EQ(finishes, 1);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }

@@ -143,7 +143,7 @@ TEST_F(MainStreetWindow, TheMouseStartsTheMissionFromTheMapKeysAndTheStickRunItA
     display->Xdotool({"mouseup", "1"});
     EXPECT_TRUE(world.Find<MissionFinishView>()->Data().IsSuccess);
     const Testing::Fighter::Tally& figures = fighter.Figures();
-    EXPECT_GT(figures.Kills, 20);
+    EXPECT_EQ(figures.Kills, 25) << "every gate waited for its zone's enemies";
     EXPECT_GT(figures.Gold, 0);
     fmt::print("Main Street in the window: {:.0f} s of game time, {} kills, {} hits for {} health, {} gold\n",
                world.GetScheduler().Clock().Time() - startedAt, figures.Kills, figures.Hits, figures.Damage,

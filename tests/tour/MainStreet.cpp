@@ -66,6 +66,20 @@ const Stop crossing("main_street_crossing", [](Studio& studio) {
     studio.Shoot("main_street_crossing");
 });
 
+// Out of the junction's fight, past the pillbox that rakes its north side.
+const Stop pillbox("main_street_pillbox", [](Studio& studio) {
+    Testing::BattleWorld& world = Enter(studio);
+    FightAlong(world, 7, 0.1f);
+    studio.Shoot("main_street_pillbox");
+});
+
+// Through the second shutter, at the first-aid post, the electric fence across the lane beyond.
+const Stop firstAid("main_street_first_aid", [](Studio& studio) {
+    Testing::BattleWorld& world = Enter(studio);
+    FightAlong(world, 10, 0.2f);
+    studio.Shoot("main_street_first_aid");
+});
+
 const Stop market("main_street_market", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
     FightAlong(world, 10, 3);

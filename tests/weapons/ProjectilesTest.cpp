@@ -118,6 +118,21 @@ TEST_F(Projectiles, ATargetBetweenBodyAndMuzzleIsHitAtLaunch) {
     EXPECT_FALSE(shot.IsFlying());
 }
 
+TEST_F(Projectiles, ATargetPressedAgainstTheShooterOverItsMuzzleIsHitAtLaunch) {
+    // Body and muzzle both inside the enemy, which a ray never sees from within.
+    muzzle->SetPosition({5, 1, 3.2f});
+    const ProjectileBase& shot = Fire("weapons/Bullet", {0, 0, 1}, 10, Attitude::PlayerHero, 100, Vec3{5, 1, 2.8f});
+    EXPECT_THAT(hits, testing::ElementsAre("Enemy"));
+    EXPECT_FALSE(shot.IsFlying());
+
+    // A wall is not taken for a target: a shot from within one flies on.
+    hits.clear();
+    muzzle->SetPosition({0, 1, 10});
+    const ProjectileBase& walled = Fire("weapons/Bullet", {0, 0, -1}, 10, Attitude::PlayerHero, 2, Vec3{0, 1, 10.02f});
+    EXPECT_TRUE(walled.IsFlying());
+    EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(Projectiles, EachSideHitsTheOtherAndThrowsOfAlliesLandOnThePlayersSide) {
     const auto& constants = world.ProjectScope().Get<GameConstants>();
     const struct {

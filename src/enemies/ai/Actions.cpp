@@ -173,8 +173,12 @@ void EarthQuakeSimpleAction::Invoke() {
     _aiTimeWork.Wait(_hidingTime);
 }
 
-void CounterSimpleAction::Invoke() {
-    _aiAnimator.SetInt(AiParameters::Counter, _increment ? _aiAnimator.GetInt(AiParameters::Counter) + 1 : 0);
+void ResetCounterSimpleAction::Invoke() {
+    _aiAnimator.SetInt(AiParameters::Counter, 0);
+}
+
+void IncrementCounterSimpleAction::Invoke() {
+    _aiAnimator.SetInt(AiParameters::Counter, _aiAnimator.GetInt(AiParameters::Counter) + 1);
 }
 
 }  // namespace Game::AiResearch::SimpleActions

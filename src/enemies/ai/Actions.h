@@ -228,15 +228,24 @@ private:
     float _hidingTime;
 };
 
-/// Sets the graph's "counter" to 0, or adds 1 to whatever it holds.
-class CounterSimpleAction final : public SimpleActionBase {
+/// Sets the graph's "counter" to 0.
+class ResetCounterSimpleAction final : public SimpleActionBase {
 public:
-    CounterSimpleAction(Animator& aiAnimator, bool increment) : _aiAnimator(aiAnimator), _increment(increment) {}
+    explicit ResetCounterSimpleAction(Animator& aiAnimator) : _aiAnimator(aiAnimator) {}
     void Invoke() override;
 
 private:
     Animator& _aiAnimator;
-    bool _increment;
+};
+
+/// Adds 1 to whatever the graph's "counter" holds.
+class IncrementCounterSimpleAction final : public SimpleActionBase {
+public:
+    explicit IncrementCounterSimpleAction(Animator& aiAnimator) : _aiAnimator(aiAnimator) {}
+    void Invoke() override;
+
+private:
+    Animator& _aiAnimator;
 };
 
 }  // namespace Game::AiResearch::SimpleActions

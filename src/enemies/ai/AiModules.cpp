@@ -122,8 +122,8 @@ void AiBasicModule::CreateSimpleActions(AiController& ai, Subscriptions&) const 
                                         ai.Random());
     AddSimple<AttackSimpleAction>(ai, SimpleActionType::AttackTarget, ai.WeaponGetter(), ai.Target());
     AddSimple<SpawnMinionsAction>(ai, SimpleActionType::SpawnMinions, ai.Messenger());
-    AddSimple<CounterSimpleAction>(ai, SimpleActionType::ResetCounter, ai.AiStateController(), false);
-    AddSimple<CounterSimpleAction>(ai, SimpleActionType::IncrementCounter, ai.AiStateController(), true);
+    AddSimple<ResetCounterSimpleAction>(ai, SimpleActionType::ResetCounter, ai.AiStateController());
+    AddSimple<IncrementCounterSimpleAction>(ai, SimpleActionType::IncrementCounter, ai.AiStateController());
 
     Bind(ai, SimpleActionType::GetChaseTarget, [&ai] {
         const IBattleUnit* target = ai.Target().Value().Get();

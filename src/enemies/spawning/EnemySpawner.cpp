@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "battle/registries/EnemyKillRegistryService.h"
+#include "frame/GameConstants.h"
 #include "frame/pools/BattleObjectInjector.h"
 #include "frame/registries/AssetReferenceRegistry.h"
 #include "frame/tools/Iterators.h"
 #include "frame/tools/ListExtensions.h"
 #include "platform/core/Log.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/render/Visual.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -39,6 +41,7 @@ void EnemySpawner::Construct(BattleMessenger& battleMessenger, Enemies::EnemyPoo
                              Services::EnemyKillRegistryService& enemyKillRegistryService, BattleUnits& battleUnits,
                              BattleObjectInjector& battleObjectInjector, const Enemies::EnemyFacadeValue* unitGetter,
                              UnitMessenger* unitMessenger) {
+    _onCarrier = unitGetter != nullptr;
     if (unitGetter) {
         Own(unitGetter->Subscribe([this](const Handle<Enemies::IEnemy>& enemy) {
             if (enemy) _id = "Spawner_" + enemy->Uid();
@@ -186,8 +189,15 @@ void EnemySpawner::SpawnEnemy(const TemplateRef& asset, Config::EnemySpawnDataIn
     pool.GetObjectAsync(
         Guard(this, [this, data = std::move(data), point = Handle<Object>(point)](Enemies::EnemyPoolWorker* worker) {
             const Object& place = point ? *point : GetObject();
-            if (!worker || !worker->Initialize(data, place.Position(), place.Rotation())) Forget(data, 1);
+            if (!worker || !worker->Initialize(data, Reachable(place.Position()), place.Rotation())) Forget(data, 1);
         }));
+}
+
+Vec3 EnemySpawner::Reachable(Vec3 point) {
+    // A carrier that falls beside a wall would leave the points on its far side, out of everyone's reach.
+    if (!_onCarrier) return point;
+    const auto hit = GetWorld().Get<Navigation>().CastRay(GetObject().Position(), point, GameConstants::WALKABLE_AREAS);
+    return hit ? hit->Position : point;
 }
 
 Object* EnemySpawner::GetRandomPoint() {

@@ -59,12 +59,16 @@ private:
     Routine SpawnWave(const Config::WaveSpawnInfo* waveSpawnInfo, std::shared_ptr<WaveRun> run);
     void SpawnEnemy(const TemplateRef& asset, Config::EnemySpawnDataInjected data);
     Object* GetRandomPoint();
+    /// Where on the walkable ground an enemy released at that point comes up: for a spawner on an enemy, short of
+    /// whatever stands between the enemy and the point.
+    Vec3 Reachable(Vec3 point);
     void MakeAllPointsAccessible() { _accessiblePoints = _allSpawnerPoints; }
     /// Takes enemies that will not come off the counts of their addresses.
     void Forget(const Config::EnemySpawnDataInjected& addresses, int count);
     void StopWaves();
 
     std::string _id;
+    bool _onCarrier = false;
     std::vector<Object*> _allSpawnerPoints;
     std::vector<Object*> _accessiblePoints;
     std::vector<Object*> _temp;

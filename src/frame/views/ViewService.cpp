@@ -105,6 +105,13 @@ void ViewService::HideAllViews() {
     _lastViewShown.Set({});
 }
 
+bool ViewService::AnyViewUnder(std::string_view holderId) const {
+    const auto found = _holders.find(std::string(holderId));
+    if (found == _holders.end() || !found->second) return false;
+    const std::vector<Object*> children = found->second->Children();
+    return std::ranges::any_of(children, [](const Object* child) { return child->IsActive(); });
+}
+
 bool ViewService::ViewActive(TypeId type) const {
     for (Component* view : _world.FindAll<Component>()) {
         if (view->ExactType() == type) return view->GetObject().IsSwitchedOn();

@@ -97,6 +97,8 @@ public:
         return ViewActive(TypeIdOf<TView>());
     }
 
+    /// Whether a view stands under that holder now; false for one not registered, without a warning.
+    bool AnyViewUnder(std::string_view holderId) const;
     /// The class name of the view type shown last; empty once that is hidden.
     const Property<std::string>& LastViewShown() const { return _lastViewShown; }
 

@@ -26,4 +26,22 @@ void Subscriptions::Clear() {
     }
 }
 
+namespace {
+
+class JoinedActivity final : public Activity {
+public:
+    explicit JoinedActivity(Subscriptions subscriptions) : _subscriptions(std::move(subscriptions)) {}
+
+private:
+    void OnEnd() override { _subscriptions.Clear(); }
+
+    Subscriptions _subscriptions;
+};
+
+}  // namespace
+
+Subscription Joined(Subscriptions subscriptions) {
+    return Subscription(new JoinedActivity(std::move(subscriptions)));
+}
+
 }  // namespace Platform

@@ -55,4 +55,7 @@ private:
     std::vector<Subscription> _items;
 };
 
+/// One handle for several: ending it ends them all.
+Subscription Joined(Subscriptions subscriptions);
+
 }  // namespace Platform

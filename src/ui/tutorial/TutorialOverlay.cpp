@@ -335,11 +335,13 @@ void TutorialUiElementMover::SaveState() {
 void TutorialUiElementMover::Move(Object& newParent) {
     SaveState();
     Object& object = GetObject();
+    const Rect before = _transform ? _transform->ScreenRect() : Rect{};
     object.SetParent(&newParent, Keep::WorldPose);
     object.SetLocalScale(_originalLocalScale);
     if (_transform) {
-        // The element keeps its place on the screen under its new parent.
-        const Rect before = _transform->ScreenRect();
+        // The element keeps its place on the screen under its new parent, in whose rectangle it is laid out at once:
+        // the canvas would do so only at the next frame, and placing it in the old parent's would put it elsewhere.
+        if (const auto* parent = newParent.Find<Element>()) _transform->Arrange(parent->LocalRect());
         _transform->SetPosition(_originalAnchoredPosition);
         _transform->PlaceAt(before.Min() + before.Size() * _transform->Pivot());
     }

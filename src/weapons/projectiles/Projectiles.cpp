@@ -54,10 +54,21 @@ std::optional<CastHit> ProjectileBase::CastAhead(Vec3 from, Vec3 direction, floa
 
 bool ProjectileBase::CheckStartLine(std::optional<Vec3> virtualStartPosition, Vec3 muzzle) {
     if (!virtualStartPosition) return false;
-    const auto hit = _physics->CastLine(*virtualStartPosition, muzzle, _currentHitMask);
-    if (!hit) return false;
-    Hit(hit->Target, hit->Point);
-    return true;
+    if (const auto hit = _physics->CastLine(*virtualStartPosition, muzzle, _currentHitMask)) {
+        Hit(hit->Target, hit->Point);
+        return true;
+    }
+    // A ray does not see what it starts inside: a unit pressed against the shooter, over its muzzle, is struck there.
+    // Walls and the ground are left out, so that a shot from within one flies on as before.
+    const LayerMask units = _currentHitMask & ~(_default | _ground);
+    for (const Vec3 point : {muzzle, *virtualStartPosition}) {
+        Collider* inside[1];
+        const std::span<Collider*> found = _physics->OverlapSphere(point, MinSphereRadius, units, inside);
+        if (found.empty()) continue;
+        Hit(found.front(), point);
+        return true;
+    }
+    return false;
 }
 
 void ProjectileBase::PlayFx(const TemplateRef& fx, Vec3 point) {

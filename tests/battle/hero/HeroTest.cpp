@@ -456,6 +456,15 @@ TEST_P(HeroAttack, AFinishedBattleLeavesTheProjectsValuesAsItFoundThem) {
     EXPECT_EQ(debug.UseNearestTarget().Changed().SubscriberCount(), before) << "left in mid-fight";
 }
 
+TEST_P(HeroAttack, AnEnemyPressedAgainstTheHeroIsHitAsWell) {
+    // So close that it stands over the hero's muzzle: the shots start inside it.
+    Testing::TestUnit& enemy = world.SpawnWalker(HeroUnit().Position() + Vec3(0.1f, 0, 0.05f));
+    const int health = enemy.Health().Value();
+    world.RunSeconds(2);
+    EXPECT_GT(fired, 0);
+    EXPECT_LT(enemy.Health().Value(), health);
+}
+
 TEST_P(HeroAttack, FiresOnlyWhenTheTargetIsWithinAboutEighteenDegreesOfItsFacing) {
     HeroScope().Get<BattleUnit::UnitParameters>().AngularSpeedShoot().Set(0);
     Testing::TestUnit& enemy = Enemy(Vec3(0, 0, -range * 0.5f));

@@ -20,6 +20,9 @@ public:
     /// assets' folder with their JSON. Files under "config/" add to the configuration.
     explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& assets = {})
         : HeroWorld(TestSettings(), assets) {}
+    /// The same with the world's chance seeded with `seed`, for runs that should hold whatever the draws.
+    BattleWorld(std::uint64_t seed, const std::vector<std::pair<std::string, std::string>>& assets)
+        : HeroWorld(Seeded(seed), assets) {}
 
     /// The least a mission scene holds: the world's camera over an open yard, the interface's camera, the overlay with
     /// the stick, the view layers, the hero's spawn point at the origin and, when asked, one camera-bound volume.
@@ -38,6 +41,13 @@ public:
     /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
     Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
     Game::Enemies::EnemyPoolWorker& SpawnShipped(const Game::Config::SpawnEnemyConfig& record, Platform::Vec3 place);
+
+private:
+    static Platform::WorldSettings Seeded(std::uint64_t seed) {
+        Platform::WorldSettings settings = TestSettings();
+        settings.Seed = seed;
+        return settings;
+    }
 };
 
 }  // namespace Testing

@@ -143,6 +143,20 @@ Vec2 Fighter::DodgeWay(Vec3 hero) {
     return best;
 }
 
+std::optional<Vec2> Fighter::OutOfLine(Vec3 hero) const {
+    for (const auto* pillbox : _world.FindAll<PillBoxTrap>()) {
+        if (!pillbox->Shooting()) continue;
+        const Vec2 from = Ground(pillbox->GetObject().Position());
+        const Vec2 along = Normalized(Ground(pillbox->GetObject().Forward()));
+        const Vec2 offset = Ground(hero) - from;
+        const Vec2 across = offset - along * glm::dot(offset, along);
+        if (glm::dot(offset, along) > 0 && Length(across) < LineOfFire) {
+            return Length(across) > 0.01f ? Normalized(across) : Vec2(-along.y, along.x);
+        }
+    }
+    return std::nullopt;
+}
+
 Vec2 Fighter::FreeWay(Vec3 hero, Vec2 wanted) {
     Physics& physics = _world.Get<Physics>();
     Assets& assets = _world.GetAssets();
@@ -286,19 +300,14 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
         _why = "dodge";
         return _dodge;
     }
-    // In the line of a turret's fire: out of it, to the nearer side.
-    for (const auto* pillbox : _world.FindAll<PillBoxTrap>()) {
-        if (!pillbox->Shooting()) continue;
-        const Vec2 from = Ground(pillbox->GetObject().Position());
-        const Vec2 along = Normalized(Ground(pillbox->GetObject().Forward()));
-        const Vec2 offset = Ground(at) - from;
-        const Vec2 across = offset - along * glm::dot(offset, along);
-        if (glm::dot(offset, along) > 0 && Length(across) < LineOfFire) {
-            const Vec2 side = Length(across) > 0.01f ? Normalized(across) : Vec2(-along.y, along.x);
+    // Where the hero stands still, it stands out of a turret's line of fire; on the way it crosses the line.
+    const auto stand = [&]() -> std::optional<Vec2> {
+        if (const std::optional<Vec2> side = OutOfLine(at)) {
             _why = "out of the line";
-            return FreeWay(at, side);
+            return FreeWay(at, *side);
         }
-    }
+        return std::nullopt;
+    };
     // Low on health and not at close quarters: back to a first-aid post, if the level has one near, to fight on
     // there.
     if (health < hero->MaxHealth().Value() * LowHealth && distance > CloseQuarters) {
@@ -329,7 +338,7 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
             _why = "close in";
             return _dodge;
         }
-        return std::nullopt;
+        return stand();
     }
     _enemyHealth = -1;
     if (distance > QuietWithin) {
@@ -344,7 +353,7 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
     }
     // Waiting on a gate: after whoever is left, wherever they are.
     if (!station) {
-        if (!nearest) return std::nullopt;
+        if (!nearest) return stand();
         _why = "hunt";
         return FreeWay(at, Ground(nearest->Position()) - Ground(at));
     }

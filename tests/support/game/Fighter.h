@@ -29,7 +29,7 @@ struct Leg {
 
 /// How a player fights up a level with the stick alone. The hero shoots by itself while it stands, so the player
 /// walks the way on, stands whenever enemies come near, keeps beyond the reach of claws and flame and steps away
-/// when hurt, steps out of a turret's line of fire, hunts down the last ones while a gate waits for their deaths,
+/// when hurt, stands out of a turret's line of fire, hunts down the last ones while a gate waits for their deaths,
 /// picks up the loot lying near, goes back to a first-aid post close by when low, and tries a step aside when it
 /// gets nowhere. It only decides; a thumb or a mouse on the stick carries it out.
 class Fighter {
@@ -68,6 +68,8 @@ private:
     void Follow();
     Platform::Vec2 DodgeWay(Platform::Vec3 hero);
     Platform::Vec2 FreeWay(Platform::Vec3 hero, Platform::Vec2 wanted);
+    /// The way out of a shooting turret's line of fire, to the nearer side; none when the hero is not in one.
+    std::optional<Platform::Vec2> OutOfLine(Platform::Vec3 hero) const;
     const Game::CollectableBase* NearestLoot(Platform::Vec3 hero, bool whole) const;
 
     /// A point 2 units on along the route from where the hero is, not beyond the leg's station.

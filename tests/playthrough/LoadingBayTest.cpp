@@ -1,0 +1,186 @@
+// The first mission of the Foundry played through the composed game with the shipped scene, from a profile that
+// has come this far with its pistol upgraded: fought through by the overlay's stick as a player fights, past the rams
+// that charge down the rails, won at the truck; and lost by a player who stands where the hero came in.
+
+#include <gmock/gmock.h>
+
+#include "battle/zones/ZoneGateController.h"
+#include "frame/messages/GameMessages.h"
+#include "platform/audio/AudioSource.h"
+#include "support/game/BattleWorld.h"
+#include "support/game/Fighter.h"
+#include "support/game/LoadingBayRoute.h"
+#include "support/game/Thumb.h"
+#include "ui/missions/MissionPopups.h"
+
+namespace Game {
+namespace {
+
+using ::Game::UI::Views::MissionFinishView;
+using ::Game::UI::Views::MissionStartView;
+
+constexpr std::string_view Mission = "Level_Foundry_01";
+/// What a player who reached the Foundry carries: the Ranger with the pistol upgraded as far as common goes.
+constexpr std::string_view Weapon = "Pistol_Common_4";
+
+/// Arms the hero, starts the mission as the map does and waits out the intro: the hero, once it has come in.
+IPlayerHero* Begin(Testing::BattleWorld& world) {
+    world.ArmWith(Weapon);
+    world.Project<GameMessenger>().RaiseEvent(StartMissionRequest(std::string(Mission)));
+    world.RunUntil([&] { return world.SceneName() == Mission; });
+    IPlayerHero* hero = world.WaitForHero(3);
+    world.RunUntil([&] { return world.Find<MissionStartView>() == nullptr; });
+    return hero;
+}
+
+class LoadingBay : public testing::Test {
+protected:
+    LoadingBay() {
+        hero = Begin(world);
+        finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
+            [this](const LevelFinishedEvent& event) { (event.IsDefeat ? defeats : wins) += 1; });
+    }
+
+    Zones::ZoneGateController& Gate(std::string_view id) {
+        for (auto* gate : world.FindAll<Zones::ZoneGateController>(Search::InactiveToo)) {
+            if (gate->Id() == id) return *gate;
+        }
+        throw std::logic_error(fmt::format("no gate {}", id));
+    }
+    Vec3 Hero() const { return hero->Position(); }
+
+    void FightAlong(size_t first, size_t end) {
+        for (size_t leg = first; leg < end; ++leg) {
+            const Testing::Leg& way = Testing::LoadingBayRoute[leg];
+            ASSERT_TRUE(thumb.Fight(fighter, leg)) << "stuck short of " << way.Station.x << ", " << way.Station.z
+                                                   << " at " << Hero().x << ", " << Hero().z;
+        }
+    }
+
+    Testing::BattleWorld world;
+    IPlayerHero* hero = nullptr;
+    Testing::Thumb thumb{world};
+    Testing::Fighter fighter{world, Testing::LoadingBayRoute};
+    Subscription finished;
+    int wins = 0, defeats = 0;
+};
+
+TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    // The works sound of their own land beneath the battle's music.
+    std::vector<const SoundClip*> playing;
+    for (const AudioSource* source : world.FindAll<AudioSource>()) {
+        if (source->IsPlaying()) playing.push_back(source->Clip().get());
+    }
+    EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("foundry").get()));
+    EXPECT_THAT(playing, testing::Not(testing::Contains(world.GetAssets().Load<SoundClip>("outskirts").get())));
+    const double startedAt = world.GetScheduler().Clock().Time();
+    // Where each ram stood as it pawed before a charge, and how often one threw the hero.
+    std::vector<Vec3> charges;
+    int stuns = 0;
+    Subscriptions heard;
+    heard += world.Project<GameMessenger>().Subscribe<RushPreparingEventGameEvent>(
+        [&](const RushPreparingEventGameEvent& event) { charges.push_back(event.Param->Position()); });
+    heard += world.Project<GameMessenger>().Subscribe<HeroStunned>([&] { ++stuns; });
+
+    // The bay's shutter holds until its walkers, its gunner and the ram from the rails are down.
+    Zones::ZoneGateController& first = Gate("gate_1");
+    EXPECT_EQ(first.State(), ZoneGateState::LockedBarrier);
+    FightAlong(0, 4);
+    EXPECT_TRUE(fighter.IsClear("bay"));
+    FightAlong(4, 5);
+    EXPECT_EQ(first.State(), ZoneGateState::NoBarrier);
+
+    // The yard shuts its shutter behind the hero and lifts it once its pyro, gunners and ram are down.
+    Zones::ZoneGateController& second = Gate("gate_2");
+    EXPECT_EQ(second.State(), ZoneGateState::LockedBarrier);
+    FightAlong(5, 9);
+    EXPECT_EQ(second.State(), ZoneGateState::NoBarrier);
+    EXPECT_TRUE(fighter.IsClear("yard"));
+
+    // The furnace hall, its last shutter, and into the pick-up ring.
+    Zones::ZoneGateController& third = Gate("gate_3");
+    EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
+    FightAlong(9, std::size(Testing::LoadingBayRoute));
+    EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
+    ASSERT_TRUE(world.RunUntil([&] {
+        thumb.Push({0, 1});
+        return wins + defeats > 0;
+    }));
+    const double took = world.GetScheduler().Clock().Time() - startedAt;
+    thumb.Lift();
+
+    // Every enemy of the waves fell, three rams among them, and left gold; the hero took hits and lived.
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_EQ(figures.Kills, 7 + 8 + 9);
+    EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
+    EXPECT_GT(figures.Hits, 0);
+    EXPECT_TRUE(hero->IsAlive().Value());
+    // The rams charged, one of them at least down the rails' clear line.
+    const auto onRails = std::ranges::count_if(charges, [](Vec3 at) { return std::abs(at.x + 1.9f) < 0.9f; });
+    EXPECT_GE(charges.size(), 2u);
+    EXPECT_GT(onRails, 0);
+    fmt::print(
+        "Loading Bay: {:.0f} s, {} kills, {} hits for {} health, {} gold; {} charges, {} from the rails, {} "
+        "stuns\n",
+        took, figures.Kills, figures.Hits, figures.Damage, figures.Gold, charges.size(), onRails, stuns);
+
+    ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
+    const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
+    EXPECT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.MissionName, "Loading Bay");
+    EXPECT_EQ(result.StarsCount, took < 120 ? 3 : took < 170 ? 2 : 1) << "by the mission's star times";
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(defeats, 0);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(LoadingBay, AHeroThatStandsWhereItCameInLoses) {
+    ASSERT_NE(hero, nullptr);
+    // It shoots what comes to it, but the scout picks it off from beyond its pistol's reach.
+    ASSERT_TRUE(world.RunUntil([&] { return wins + defeats > 0 || !hero->IsAlive().Value(); }, 240));
+    EXPECT_FALSE(hero->IsAlive().Value());
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(Gate("gate_1").State(), ZoneGateState::LockedBarrier);
+}
+
+TEST(LoadingBaySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
+    // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
+    std::vector<std::string> stuck;
+    int wins = 0, deaths = 0;
+    for (std::uint64_t seed = 2; seed <= 21; ++seed) {
+        Testing::BattleWorld world(seed, {});
+        IPlayerHero* hero = Begin(world);
+        ASSERT_NE(hero, nullptr);
+        Testing::Thumb thumb(world);
+        Testing::Fighter fighter(world, Testing::LoadingBayRoute);
+        bool won = false;
+        const Subscription finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
+            [&](const LevelFinishedEvent& event) { won = !event.IsDefeat; });
+        size_t leg = 0;
+        while (leg < std::size(Testing::LoadingBayRoute) && thumb.Fight(fighter, leg)) ++leg;
+        if (leg == std::size(Testing::LoadingBayRoute)) {
+            world.RunUntil([&] {
+                thumb.Push({0, 1});
+                return won;
+            });
+        }
+        if (won) {
+            ++wins;
+        } else if (!hero->IsAlive().Value()) {
+            ++deaths;
+        } else {
+            stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg, hero->Position().x,
+                                        hero->Position().z));
+        }
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
+    }
+    EXPECT_THAT(stuck, testing::IsEmpty());
+    EXPECT_GE(wins, 16) << deaths << " deaths";
+    fmt::print("Loading Bay over 20 draws: {} won, {} died\n", wins, deaths);
+}
+
+}  // namespace
+}  // namespace Game

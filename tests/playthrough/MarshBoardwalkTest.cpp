@@ -1,0 +1,92 @@
+// The first mission of the Marsh played through the composed game with the shipped scene: fought gate by gate along
+// the boardwalk by the overlay's stick and won on the bank; and lost by one who walks the way but stands still in
+// every fight.
+
+#include "platform/audio/AudioSource.h"
+#include "playthrough/MarshBoardwalkRoute.h"
+#include "playthrough/MarshRun.h"
+
+namespace Game {
+namespace {
+
+using ::Game::UI::Views::MissionFinishView;
+
+class Boardwalk : public testing::Test, protected Testing::MarshRun {
+protected:
+    Boardwalk() : MarshRun("Level_Marsh_01", Testing::MarshBoardwalkRoute) {}
+};
+
+TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    std::vector<const SoundClip*> playing;
+    for (const AudioSource* source : world.FindAll<AudioSource>()) {
+        if (source->IsPlaying()) playing.push_back(source->Clip().get());
+    }
+    EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("marsh").get())) << "the marsh's ambience";
+    const double startedAt = Now();
+
+    // The landing's gate holds until its walkers, and those off the pier, are down.
+    Zones::ZoneGateController& first = Gate("marsh_gate_1");
+    EXPECT_EQ(first.State(), ZoneGateState::LockedBarrier);
+    FightAlong(0, 2);
+    EXPECT_EQ(first.State(), ZoneGateState::LockedBarrier);
+    FightAlong(2, 3);
+    EXPECT_TRUE(fighter.IsClear("landing"));
+    EXPECT_EQ(first.State(), ZoneGateState::NoBarrier);
+
+    // Round the pool the second gate is shut; the slime on the west way holds the hero back while it wades.
+    Zones::ZoneGateController& second = Gate("marsh_gate_2");
+    EXPECT_EQ(second.State(), ZoneGateState::LockedBarrier);
+    FightAlong(3, 4);
+    const auto stride = [&](Vec3 from) {
+        EXPECT_TRUE(thumb.RunTo(*hero, from, 0.4f, 40));
+        const float z = Hero().z;
+        thumb.Push({0, 1});
+        world.RunSeconds(0.4f);
+        return Hero().z - z;
+    };
+    const float onPlanks = stride({-2.35f, 0, 35});
+    const float inSlime = stride({-2.35f, 0, 38.8f});
+    EXPECT_LT(inSlime, onPlanks * 0.8f) << "the slime slows the hero";
+    FightAlong(4, 7);
+    EXPECT_EQ(second.State(), ZoneGateState::NoBarrier);
+    EXPECT_TRUE(fighter.IsClear("pools"));
+
+    // The camp's lanes, its last gate and the ring on the bank.
+    Zones::ZoneGateController& third = Gate("marsh_gate_3");
+    EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
+    FightAlong(7, std::size(Testing::MarshBoardwalkRoute));
+    EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
+    ASSERT_TRUE(StepIntoTheRing());
+    const double took = Now() - startedAt;
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(defeats, 0);
+
+    // Every enemy fell, the matryoshka's brood too; the hero took hits, picked up the gold and lived.
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_EQ(figures.Kills, 6 + 10 + 3 + 3 + 3 + 3);
+    EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
+    EXPECT_GT(figures.Hits, 0);
+    EXPECT_TRUE(hero->IsAlive().Value());
+    fmt::print("Boardwalk: {:.0f} s, {} kills, {} hits for {} health, {} gold\n", took, figures.Kills, figures.Hits,
+               figures.Damage, figures.Gold);
+
+    ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
+    const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
+    EXPECT_TRUE(result.IsSuccess);
+    EXPECT_EQ(result.MissionName, "Boardwalk");
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(Boardwalk, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(StandToEveryFight(400));
+    EXPECT_FALSE(hero->IsAlive().Value()) << "worn down at " << Hero().x << ", " << Hero().z;
+    EXPECT_EQ(wins, 0);
+    fmt::print("Standing to fight: down at {:.1f}, {:.1f} after {} legs, {} hits for {} health, {} kills\n", Hero().x,
+               Hero().z, standingLegs, fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,76 @@
+// The second mission of the Marsh played through the composed game with the shipped scene: the deck past the bridge,
+// the sunken camp whose gate waits for its keeper's key as well as for its waves, the shore, and the win at the truck;
+// and lost by one who walks the way but stands still in every fight.
+
+#include "battle/pickups/Pickups.h"
+#include "playthrough/MarshRun.h"
+#include "playthrough/MarshSunkenCampRoute.h"
+
+namespace Game {
+namespace {
+
+using ::Game::UI::Views::MissionFinishView;
+
+class SunkenCamp : public testing::Test, protected Testing::MarshRun {
+protected:
+    SunkenCamp() : MarshRun("Level_Marsh_02", Testing::MarshSunkenCampRoute) {}
+};
+
+TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    const double startedAt = Now();
+
+    Zones::ZoneGateController& first = Gate("sunken_gate_1");
+    EXPECT_EQ(first.State(), ZoneGateState::LockedBarrier);
+    FightAlong(0, 4);
+    EXPECT_EQ(first.State(), ZoneGateState::NoBarrier);
+
+    // The camp's gate stays shut while its key lies unclaimed, even once nothing is left alive.
+    Zones::ZoneGateController& second = Gate("sunken_gate_2");
+    EXPECT_EQ(second.State(), ZoneGateState::LockedBarrier);
+    bool keyLayWhileOpen = false, keySeen = false;
+    const Subscription watching = world.GetScheduler().Every(0, [&] {
+        const GateKey* key = world.Find<GateKey>();
+        const bool lying = key && !key->IsCollected();
+        keySeen = keySeen || lying;
+        keyLayWhileOpen = keyLayWhileOpen || (lying && second.State() == ZoneGateState::NoBarrier);
+    });
+    FightAlong(4, 10);
+    EXPECT_TRUE(keySeen) << "the keeper dropped its key";
+    EXPECT_FALSE(keyLayWhileOpen);
+    EXPECT_TRUE(!world.Find<GateKey>() || world.Find<GateKey>()->IsCollected()) << "picked up";
+    EXPECT_EQ(second.State(), ZoneGateState::NoBarrier);
+
+    Zones::ZoneGateController& third = Gate("sunken_gate_3");
+    EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
+    FightAlong(10, std::size(Testing::MarshSunkenCampRoute));
+    EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
+    ASSERT_TRUE(StepIntoTheRing());
+    const double took = Now() - startedAt;
+    EXPECT_EQ(wins, 1);
+
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_EQ(figures.Kills, 6 + 10 + 3 + 3 + 3 + 3);
+    EXPECT_GT(figures.Gold, figures.Kills / 2);
+    EXPECT_TRUE(hero->IsAlive().Value());
+    fmt::print("Sunken Camp: {:.0f} s, {} kills, {} hits for {} health, {} gold\n", took, figures.Kills, figures.Hits,
+               figures.Damage, figures.Gold);
+
+    ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
+    EXPECT_TRUE(world.Find<MissionFinishView>()->Data().IsSuccess);
+    EXPECT_EQ(world.Find<MissionFinishView>()->Data().MissionName, "Sunken Camp");
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(SunkenCamp, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(StandToEveryFight(400));
+    EXPECT_FALSE(hero->IsAlive().Value()) << "worn down at " << Hero().x << ", " << Hero().z;
+    EXPECT_EQ(wins, 0);
+    fmt::print("Standing to fight: down at {:.1f}, {:.1f} after {} legs, {} hits for {} health, {} kills\n", Hero().x,
+               Hero().z, standingLegs, fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+}
+
+}  // namespace
+}  // namespace Game

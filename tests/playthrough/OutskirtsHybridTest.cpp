@@ -1,0 +1,67 @@
+// The Outskirts' boss mission played through the composed game with the shipped scene: up the scrapyard and the
+// sidings by the overlay's stick, shut into the square with the hybrid, the hybrid fought down, and the mission won at
+// the rescue truck beyond the square's north shutter; and lost by a player who never moves the stick.
+
+#include <gmock/gmock.h>
+
+#include "battle/zones/ZoneGateController.h"
+#include "enemies/EnemyPool.h"
+#include "playthrough/OutskirtsRoutes.h"
+#include "playthrough/OutskirtsRun.h"
+
+namespace Game {
+namespace {
+
+using Testing::MissionRun;
+
+class TheHybrid : public MissionRun {
+protected:
+    /// The Ranger as the gold of the first two missions leaves it: two steps up and its rifle improved twice.
+    TheHybrid() : MissionRun("Level_Outskirts_03", Testing::HybridRoute, "Ranger_Common_3", "Rifle_Common_3") {}
+
+    /// The hybrid on the field, if it has come.
+    IEnemy* Boss() {
+        for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
+            IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
+            if (enemy && enemy->SpawnerId() == "outskirts3_square_middle") return enemy;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TheHybrid, TheHeroFightsThroughTheYardAndFellsTheHybridInTheSquare) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+
+    FightAlong(0, 4);
+    EXPECT_TRUE(fighter.IsClear("yard"));
+    FightAlong(4, 12);
+    EXPECT_TRUE(fighter.IsClear("sidings"));
+    EXPECT_EQ(Boss(), nullptr) << "not before the hero is in the square";
+
+    // In the square the way back is blocked and the hybrid rises; the north shutter holds until it falls.
+    FightAlong(12, 13);
+    EXPECT_EQ(Gate("square_back").State(), ZoneGateState::BarrierOnly);
+    EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::LockedBarrier);
+    ASSERT_TRUE(world.RunUntil([&] { return Boss() != nullptr; }, 5));
+    const double bossAt = world.GetScheduler().Clock().Time();
+    FightAlong(13, 14);
+    const double bossTook = world.GetScheduler().Clock().Time() - bossAt;
+    EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::NoBarrier);
+    FightAlong(14, std::size(Testing::HybridRoute));
+
+    const double took = WinAtTheRing();
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_EQ(figures.Kills, 6 + 8 + 3 + 1 + 3);
+    EXPECT_TRUE(hero->IsAlive().Value());
+    fmt::print("The Hybrid: {:.0f} s ({:.0f} s on the boss), {} kills, {} hits for {} health, {} gold\n", took,
+               bossTook, figures.Kills, figures.Hits, figures.Damage, figures.Gold);
+    ExpectWon("The Hybrid");
+}
+
+TEST_F(TheHybrid, AHeroThatNeverMovesIsOverrun) {
+    ExpectStandingStillLoses();
+}
+
+}  // namespace
+}  // namespace Game

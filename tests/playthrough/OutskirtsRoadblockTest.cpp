@@ -1,0 +1,54 @@
+// The Outskirts' second mission played through the composed game with the shipped scene: started as the map starts
+// it, fought up the lane, through the car park and the checkpoint by the overlay's stick, won at the rescue truck;
+// and lost by a player who never moves the stick.
+
+#include <gmock/gmock.h>
+
+#include "battle/zones/ZoneGateController.h"
+#include "frame/messages/GameMessages.h"
+#include "playthrough/OutskirtsRoutes.h"
+#include "playthrough/OutskirtsRun.h"
+
+namespace Game {
+namespace {
+
+using Testing::MissionRun;
+
+class Roadblock : public MissionRun {
+protected:
+    /// The Ranger as Main Street's gold leaves it: a step up and its rifle improved once.
+    Roadblock() : MissionRun("Level_Outskirts_02", Testing::RoadblockRoute, "Ranger_Common_2", "Rifle_Common_2") {}
+};
+
+TEST_F(Roadblock, TheHeroFightsThroughTheCarParkAndTheCheckpointAndWinsAtTheTruck) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+
+    // Each shutter holds until its zone's waves are down, and opens then.
+    EXPECT_EQ(Gate("gate_1").State(), ZoneGateState::LockedBarrier);
+    FightAlong(0, 6);
+    EXPECT_EQ(Gate("gate_1").State(), ZoneGateState::NoBarrier);
+    EXPECT_EQ(Gate("gate_2").State(), ZoneGateState::LockedBarrier) << "shut as the hero came into the car park";
+    FightAlong(6, 13);
+    EXPECT_TRUE(fighter.IsClear("carpark"));
+    EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::LockedBarrier);
+    FightAlong(13, std::size(Testing::RoadblockRoute));
+    EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::NoBarrier);
+
+    const double took = WinAtTheRing();
+    // Every enemy of the waves fell, the pyros and the ram among them, and left gold.
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_GE(figures.Kills, 6 + 9 + 6) << "and the stragglers it met";
+    EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
+    EXPECT_TRUE(hero->IsAlive().Value());
+    fmt::print("Roadblock: {:.0f} s, {} kills, {} hits for {} health, {} gold\n", took, figures.Kills, figures.Hits,
+               figures.Damage, figures.Gold);
+    ExpectWon("Roadblock");
+}
+
+TEST_F(Roadblock, AHeroThatNeverMovesIsOverrun) {
+    ExpectStandingStillLoses();
+}
+
+}  // namespace
+}  // namespace Game
