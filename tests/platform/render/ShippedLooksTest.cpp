@@ -24,7 +24,8 @@ size_t Triangles(Object& object) {
 /// Those seen through too, such as mist and decals.
 size_t DrawnTriangles(Object& object) {
     size_t triangles = Triangles(object);
-    for (const Shapes* shapes : object.FindAllBelow<Shapes>()) triangles += shapes->GetMesh().Blended.Indices.size() / 3;
+    for (const Shapes* shapes : object.FindAllBelow<Shapes>())
+        triangles += shapes->GetMesh().Blended.Indices.size() / 3;
     return triangles;
 }
 
