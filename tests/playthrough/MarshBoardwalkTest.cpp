@@ -11,7 +11,7 @@ namespace {
 
 using ::Game::UI::Views::MissionFinishView;
 
-class Boardwalk : public testing::Test, protected Testing::MarshRun {
+class Boardwalk : public Testing::MarshRun {
 protected:
     Boardwalk() : MarshRun("Level_Marsh_01", Testing::MarshBoardwalkRoute) {}
 };
@@ -82,10 +82,10 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
 TEST_F(Boardwalk, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "worn down at " << Hero().x << ", " << Hero().z;
+    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
     EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down at {:.1f}, {:.1f} after {} legs, {} hits for {} health, {} kills\n", Hero().x,
-               Hero().z, standingLegs, fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
+               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
 }
 
 }  // namespace

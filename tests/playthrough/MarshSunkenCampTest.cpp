@@ -11,7 +11,7 @@ namespace {
 
 using ::Game::UI::Views::MissionFinishView;
 
-class SunkenCamp : public testing::Test, protected Testing::MarshRun {
+class SunkenCamp : public Testing::MarshRun {
 protected:
     SunkenCamp() : MarshRun("Level_Marsh_02", Testing::MarshSunkenCampRoute) {}
 };
@@ -51,7 +51,7 @@ TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore
     EXPECT_EQ(wins, 1);
 
     const Testing::Fighter::Tally& figures = fighter.Figures();
-    EXPECT_EQ(figures.Kills, 6 + 10 + 3 + 3 + 3 + 3);
+    EXPECT_EQ(figures.Kills, 6 + 10 + 3 + 3 + 3 + 4);
     EXPECT_GT(figures.Gold, figures.Kills / 2);
     EXPECT_TRUE(hero->IsAlive().Value());
     fmt::print("Sunken Camp: {:.0f} s, {} kills, {} hits for {} health, {} gold\n", took, figures.Kills, figures.Hits,
@@ -66,10 +66,10 @@ TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore
 TEST_F(SunkenCamp, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "worn down at " << Hero().x << ", " << Hero().z;
+    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
     EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down at {:.1f}, {:.1f} after {} legs, {} hits for {} health, {} kills\n", Hero().x,
-               Hero().z, standingLegs, fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
+               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
 }
 
 }  // namespace

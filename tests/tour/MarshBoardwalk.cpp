@@ -1,5 +1,5 @@
 // The first mission of the Marsh as the player sees it: the walkers coming down the landing, the fight round the long
-// pool with the slime underfoot, the gunners at its far end, the camp's narrow lanes, and the win on the bank.
+// pool with the slime underfoot, the camp's narrow lanes, and the win on the bank.
 
 #include "MarshTour.h"
 #include "playthrough/MarshBoardwalkRoute.h"
@@ -21,13 +21,6 @@ const Stop pools("marsh_boardwalk_pools", [](Studio& studio) {
     // Wading the slime on the west way as the first walkers come round the pool.
     FightAlong(world, Route, 4, 10.5f);
     studio.Shoot("marsh_boardwalk_pools");
-});
-
-const Stop gunners("marsh_boardwalk_gunners", [](Studio& studio) {
-    Testing::BattleWorld& world = EnterMarsh(studio, Mission);
-    // The gunners and the pyro coming round the north end of the pool.
-    FightAlong(world, Route, 5, 1.5f, 3);
-    studio.Shoot("marsh_boardwalk_gunners");
 });
 
 const Stop camp("marsh_boardwalk_camp", [](Studio& studio) {

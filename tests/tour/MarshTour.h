@@ -4,17 +4,19 @@
 
 #include "Tour.h"
 #include "meta/player/BattleSessionService.h"
+#include "meta/player/HeroDataModel.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Fighter.h"
 #include "support/game/Thumb.h"
 
 namespace Tour {
 
-/// The composed game in a mission of the Marsh, with the pistol a level up as a player comes there, its session
-/// running, the hero come in and the overlay shown.
+/// The composed game in a mission of the Marsh, with the Ranger and its rifle as a player comes there from the
+/// Outskirts, its session running, the hero come in and the overlay shown.
 inline Testing::BattleWorld& EnterMarsh(Studio& studio, std::string_view mission) {
     Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
-    world.ArmWith("Pistol_Common_2");
+    world.SelectedHero().SetHeroConfigById("Ranger_Common_3");
+    world.ArmWith("Rifle_Common_3");
     world.LoadSceneNow(std::string(mission));
     world.Project<Game::Services::Common::BattleSessionService>().SetCurrentMission(std::string(mission));
     world.WaitForHero();
