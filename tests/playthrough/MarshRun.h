@@ -6,11 +6,11 @@
 namespace Testing {
 
 /// A mission of the Marsh as a test plays it, from the profile a player has after the Outskirts: the Ranger at its
-/// third step with the rifle at level 3.
+/// third step with the rifle at level 3, or at the level given.
 class MarshRun : public MissionRun {
 protected:
-    MarshRun(std::string_view mission, std::span<const Leg> route)
-        : MissionRun(mission, route, "Ranger_Common_3", "Rifle_Common_3") {}
+    MarshRun(std::string_view mission, std::span<const Leg> route, std::string_view weapon = "Rifle_Common_3")
+        : MissionRun(mission, route, "Ranger_Common_3", weapon) {}
 
     Platform::Vec3 Hero() const { return hero->Position(); }
     double Now() { return world.GetScheduler().Clock().Time(); }
