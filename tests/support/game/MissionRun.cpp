@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "battle/abilities/HeroAbilities.h"
 #include "battle/pickups/Pickups.h"
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
@@ -11,6 +12,8 @@
 #include "meta/player/MissionService.h"
 #include "meta/rules/HeroItemRules.h"
 #include "records/GameConfig.h"
+#include "support/game/Taps.h"
+#include "ui/battle/Abilities.h"
 #include "ui/missions/MissionPopups.h"
 #include "units/registry/BattleUnits.h"
 
@@ -119,6 +122,7 @@ RunResult MissionRun::FightThrough(float secondsPerLeg) {
         const bool done = _world.RunUntil(
             [&] {
                 if (fighter.HasDone(leg) || down()) return true;
+                if (useAbilities && UseAbilityWhenReady()) return false;
                 thumb.Follow(fighter.Steer(leg));
                 return false;
             },
@@ -128,8 +132,35 @@ RunResult MissionRun::FightThrough(float secondsPerLeg) {
     }
     if (_legs == route.size() && !down()) StepIntoTheRing();
     thumb.Lift();
+    // Down, the player lets the revive's offer run out.
+    if (down()) _world.RunUntil([&] { return wins + defeats > 0; }, 30);
     if (wins + defeats > 0) _world.RunUntil([&] { return _world.Find<MissionFinishView>() != nullptr; });
     return Result();
+}
+
+bool MissionRun::UseAbilityWhenReady() {
+    Platform::Scope& battle = _world.SceneRoot().NearestScope();
+    auto* abilities = battle.Find<HeroAbilities::HeroAbilitiesSystem>();
+    auto* units = battle.Find<BattleUnits>();
+    if (!abilities || !units || !hero) return false;
+    const bool near = std::ranges::any_of(units->EnemiesActive(), [&](const Platform::Handle<IEnemy>& enemy) {
+        return enemy && enemy->IsAlive().Value() &&
+               Length(Platform::Vec2(enemy->Position().x - Hero().x, enemy->Position().z - Hero().z)) <
+                   Fighter::StandWithin;
+    });
+    if (!near) return false;
+    for (const HeroAbilities::HeroAbility* ability : abilities->Abilities()) {
+        if (ability->Readiness().Value() < 1 || !ability->CanBeUsed().Value()) continue;
+        for (auto* button : _world.FindAll<HeroAbilities::UI::AbilityButtonView>()) {
+            if (button->AbilityId() != ability->Id()) continue;
+            // The thumb leaves the stick for the button, as a player's does.
+            thumb.Lift();
+            TapOn(_world, button->GetObject());
+            ++abilitiesUsed;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MissionRun::StepIntoTheRing() {
@@ -211,6 +242,7 @@ RunResult MissionRun::Result() const {
     result.Legs = _legs;
     result.Seconds = (_endedAt >= 0 ? _endedAt : Now()) - startedAt;
     result.Figures = fighter.Figures();
+    result.Abilities = abilitiesUsed;
     if (const auto* finish = _world.Find<MissionFinishView>()) {
         for (const Data::ItemRewardData& line : finish->Data().ItemRewardDataList) {
             if (line.RewardType == Config::RewardType::Currency && line.RewardId == "Gold") result.Income += line.Count;

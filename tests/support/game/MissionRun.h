@@ -44,7 +44,8 @@ struct RunResult {
     size_t Legs = 0;     ///< legs of the route done
     double Seconds = 0;  ///< game time from the intro's end to the win, or to where the run stopped
     Fighter::Tally Figures;
-    int Income = 0;  ///< gold the profile gained from the start to the result, the mission's reward among it
+    int Abilities = 0;  ///< abilities called
+    int Income = 0;     ///< gold the profile gained from the start to the result, the mission's reward among it
 };
 
 class MissionRun {
@@ -64,8 +65,11 @@ public:
     /// stuck or falls.
     void FightAlong(size_t first, size_t end);
     /// Fights the whole route and steps into the ring, and stops early where the hero falls or gets stuck: what
-    /// came of it.
+    /// came of it. With `useAbilities` the player taps an ability's button whenever one is ready and enemies are
+    /// near.
     RunResult FightThrough(float secondsPerLeg = 150);
+    /// Taps the button of a ready ability while enemies are within the hero's reach; true when it did.
+    bool UseAbilityWhenReady();
     /// Steps north into the pick-up ring; true once the mission has ended.
     bool StepIntoTheRing();
     /// The same, expecting a win; the game time it took since the start.
@@ -90,6 +94,8 @@ public:
     Game::IPlayerHero* hero = nullptr;
     Thumb thumb;
     Fighter fighter;
+    bool useAbilities = false;
+    int abilitiesUsed = 0;
     int wins = 0, defeats = 0;
     double startedAt = 0;
     size_t standingLegs = 0;
