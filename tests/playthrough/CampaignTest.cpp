@@ -74,5 +74,32 @@ TEST(Campaign, APlayerGoesThroughEveryMissionByTouchAndSpendsWhatItEarns) {
     EXPECT_NE(last.Weapon, "Rifle_Common_1");
 }
 
+TEST(Campaign, APlayerWhoNeverSpendsLosesInTheLastLandAtTheLatest) {
+    Testing::TemporaryFolder folder;
+    Testing::MenuWorld world(folder.Path());
+    const std::vector<CampaignMission> missions = Shipped(world);
+    // The same player, fighting as well, who never upgrades, opens a chest or changes its weapon.
+    Testing::CampaignPlayer player(world, false);
+    std::string lostAt;
+    for (const CampaignMission& mission : missions) {
+        if (!player.Play(mission)) {
+            lostAt = mission.Id;
+            break;
+        }
+    }
+    Print(player.Entries());
+    EXPECT_THAT(player.problems, testing::IsEmpty());
+    const Testing::CampaignEntry& last = player.Entries().back();
+    EXPECT_EQ(last.HeroStep, "Ranger_Common_1");
+    EXPECT_EQ(last.Weapon, "Rifle_Common_1");
+    if (lostAt.empty() && std::ranges::none_of(missions, [](const CampaignMission& mission) {
+            return mission.Id.starts_with("Level_Dunes");
+        })) {
+        GTEST_SKIP() << "won every mission up to " << last.Id << ", and the map leads to no mission of the Dunes yet";
+    }
+    ASSERT_FALSE(lostAt.empty()) << "won the Dunes without spending";
+    fmt::print("Never spending: lost {} on every try\n", lostAt);
+}
+
 }  // namespace
 }  // namespace Game
