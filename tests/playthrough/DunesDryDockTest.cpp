@@ -84,43 +84,12 @@ TEST_F(DryDockNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPl
 TEST(DryDockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    std::vector<std::string> stuck;
-    int wins = 0, deaths = 0;
-    for (std::uint64_t seed = 2; seed <= 21; ++seed) {
-        Testing::BattleWorld world(seed, {});
-        world.SelectedHero().SetHeroConfigById("Ranger_Rare_2");
-        world.ArmWith("Rifle_Rare_3");
-        world.Project<GameMessenger>().RaiseEvent(StartMissionRequest("Level_Dunes_01"));
-        world.RunUntil([&] { return world.SceneName() == "Level_Dunes_01"; });
-        IPlayerHero* hero = world.WaitForHero(3);
-        ASSERT_NE(hero, nullptr);
-        world.RunUntil([&] { return world.Find<::Game::UI::Views::MissionStartView>() == nullptr; });
-        Testing::Thumb thumb(world);
-        Testing::Fighter fighter(world, Testing::DryDockRoute);
-        bool won = false;
-        const Subscription finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
-            [&](const LevelFinishedEvent& event) { won = !event.IsDefeat; });
-        size_t leg = 0;
-        while (leg < std::size(Testing::DryDockRoute) && hero->IsAlive().Value() && thumb.Fight(fighter, leg)) ++leg;
-        if (leg == std::size(Testing::DryDockRoute)) {
-            world.RunUntil([&] {
-                thumb.Push({0, 1});
-                return won;
-            });
-        }
-        if (won) {
-            ++wins;
-        } else if (!hero->IsAlive().Value()) {
-            ++deaths;
-        } else {
-            stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg, hero->Position().x,
-                                        hero->Position().z));
-        }
-        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
-    }
-    EXPECT_THAT(stuck, testing::IsEmpty());
-    EXPECT_GE(wins, 14) << deaths << " deaths";
-    fmt::print("Dry Dock over 20 draws: {} won, {} died\n", wins, deaths);
+    const Testing::SeedSweep sweep =
+        Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, {"Ranger_Rare_2", "Rifle_Rare_3"});
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 14) << sweep.Fell << " deaths";
+    fmt::print("Dry Dock over 20 draws: {} won, {} died\n", sweep.Won, sweep.Fell);
 }
 
 }  // namespace

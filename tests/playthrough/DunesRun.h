@@ -6,20 +6,18 @@
 
 #include "battle/abilities/HeroAbilities.h"
 #include "battle/pickups/Pickups.h"
-#include "playthrough/OutskirtsRun.h"
+#include "support/game/MissionRun.h"
 #include "ui/battle/Abilities.h"
 
 namespace Testing {
 
-class DunesRun : public MissionRun {
+class DunesRun : public MissionTest {
 protected:
-    static constexpr std::string_view Hero = "Ranger_Rare_2", Weapon = "Rifle_Rare_3";
+    static constexpr std::string_view HeroStep = "Ranger_Rare_2", Weapon = "Rifle_Rare_3";
 
-    DunesRun(std::string_view mission, std::span<const Leg> route, std::string_view heroStep = Hero,
+    DunesRun(std::string_view mission, std::span<const Leg> route, std::string_view heroStep = HeroStep,
              std::string_view weapon = Weapon)
-        : MissionRun(mission, route, heroStep, weapon) {}
-
-    double Now() { return world.GetScheduler().Clock().Time(); }
+        : MissionTest(mission, route, {heroStep, weapon}) {}
 
     /// Enemies alive within `within` of the hero.
     int EnemiesNear(float within) {
@@ -113,7 +111,6 @@ protected:
     }
 
     int abilityCalls = 0;
-    size_t standingLegs = 0;
 };
 
 }  // namespace Testing

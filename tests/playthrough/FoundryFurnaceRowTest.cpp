@@ -76,10 +76,11 @@ TEST_F(FurnaceRow, AHeroThatNeverMovesIsOverrun) {
 TEST(FurnaceRowSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // A run may end in a death, as a player's try may, but none may leave a shutter shut, the switch asleep or an
     // enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, HeroStep, Weapon);
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, {HeroStep, Weapon});
     EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_GE(sweep.Wins, 16) << sweep.Deaths << " deaths";
-    fmt::print("Furnace Row over 20 draws: {} won, {} died ({})\n", sweep.Wins, sweep.Deaths,
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
+    fmt::print("Furnace Row over 20 draws: {} won, {} died ({})\n", sweep.Won, sweep.Fell,
                fmt::join(sweep.Fallen, ", "));
 }
 

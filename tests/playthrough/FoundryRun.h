@@ -6,14 +6,15 @@
 #include <fmt/ranges.h>
 
 #include "battle/abilities/HeroAbilities.h"
-#include "playthrough/OutskirtsRun.h"
+#include "support/game/MissionRun.h"
 #include "ui/battle/Abilities.h"
 
 namespace Testing {
 
-class FoundryRun : public MissionRun {
+class FoundryRun : public MissionTest {
 protected:
-    using MissionRun::MissionRun;
+    FoundryRun(std::string_view mission, std::span<const Leg> route, std::string_view heroStep, std::string_view weapon)
+        : MissionTest(mission, route, {heroStep, weapon}) {}
 
     Game::HeroAbilities::HeroAbilitiesSystem& Abilities() {
         return world.Battle().Get<Game::HeroAbilities::HeroAbilitiesSystem>();
@@ -49,60 +50,6 @@ protected:
             ASSERT_EQ(defeats, 0) << "fell on the way to leg " << leg;
         }
     }
-
-    int abilitiesUsed = 0;
 };
-
-/// How the route fared over other draws of the world's chance.
-struct SeedSweep {
-    int Wins = 0, Deaths = 0;
-    /// The runs that neither won nor died, and those that died: where they stopped.
-    std::vector<std::string> Stuck, Fallen;
-};
-
-/// Plays the mission along the route from the profile once for each seed, the enemies, their shots and their drops
-/// drawn anew each time, and notes how each run ended; a run that logs a warning or an error fails the test.
-inline SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, std::string_view heroStep,
-                            std::string_view weapon, std::uint64_t first = 2, std::uint64_t last = 21) {
-    SeedSweep sweep;
-    for (std::uint64_t seed = first; seed <= last; ++seed) {
-        BattleWorld world(seed, {});
-        world.SelectedHero().SetHeroConfigById(heroStep);
-        world.ArmWith(weapon);
-        world.Project<Game::GameMessenger>().RaiseEvent(Game::StartMissionRequest(std::string(mission)));
-        world.RunUntil([&] { return world.SceneName() == mission; });
-        Game::IPlayerHero* hero = world.WaitForHero(3);
-        if (!hero) {
-            ADD_FAILURE() << "seed " << seed << ": no hero";
-            continue;
-        }
-        world.RunUntil([&] { return world.Find<Game::UI::Views::MissionStartView>() == nullptr; });
-        Thumb thumb(world);
-        Fighter fighter(world, route);
-        bool won = false;
-        const Platform::Subscription finished =
-            world.Project<Game::GameMessenger>().Subscribe<Game::LevelFinishedEvent>(
-                [&](const Game::LevelFinishedEvent& event) { won = !event.IsDefeat; });
-        size_t leg = 0;
-        while (leg < route.size() && hero->IsAlive().Value() && thumb.Fight(fighter, leg)) ++leg;
-        if (leg == route.size()) {
-            world.RunUntil([&] {
-                thumb.Push({0, 1});
-                return won;
-            });
-        }
-        if (won) {
-            ++sweep.Wins;
-        } else if (!hero->IsAlive().Value()) {
-            ++sweep.Deaths;
-            sweep.Fallen.push_back(fmt::format("seed {} on leg {}", seed, leg));
-        } else {
-            sweep.Stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg,
-                                              hero->Position().x, hero->Position().z));
-        }
-        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
-    }
-    return sweep;
-}
 
 }  // namespace Testing

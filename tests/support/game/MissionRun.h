@@ -10,16 +10,11 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/zones/ZoneGateController.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Fighter.h"
 #include "support/game/Thumb.h"
-
-namespace Game {
-class IPlayerHero;
-}
-namespace Game::Zones {
-class ZoneGateController;
-}
+#include "ui/missions/MissionPopups.h"
 
 namespace Testing {
 
@@ -104,7 +99,7 @@ private:
     TestWorld& _world;
     Platform::Subscription _finished;
     int _goldAtStart = 0;
-    double _endedAt = -1;
+    double _endedAt = -1, _abilityTappedAt = -100;
     size_t _legs = 0;
 };
 
@@ -131,8 +126,9 @@ protected:
 /// Runs of one mission under other draws of chance, each in a world of its own.
 struct SeedSweep {
     int Won = 0, Fell = 0;
-    /// The runs that got nowhere, and the warnings and errors any run logged, each with its seed.
-    std::vector<std::string> Stuck, Problems;
+    /// The runs that got nowhere, where those that fell stopped, and the warnings and errors any run logged, each
+    /// with its seed.
+    std::vector<std::string> Stuck, Fallen, Problems;
     std::vector<RunResult> Runs;
 
     /// The runs' mean of a figure.
