@@ -6,11 +6,12 @@
 namespace Testing {
 
 /// A mission of the Marsh as a test plays it, from the profile a player has after the Outskirts: the Ranger at its
-/// third step with the rifle at level 3, or at the level given.
+/// third step with the rifle at level 3, or at the step and level given.
 class MarshRun : public MissionRun {
 protected:
-    MarshRun(std::string_view mission, std::span<const Leg> route, std::string_view weapon = "Rifle_Common_3")
-        : MissionRun(mission, route, "Ranger_Common_3", weapon) {}
+    MarshRun(std::string_view mission, std::span<const Leg> route, std::string_view weapon = "Rifle_Common_3",
+             std::string_view heroStep = "Ranger_Common_3")
+        : MissionRun(mission, route, heroStep, weapon) {}
 
     Platform::Vec3 Hero() const { return hero->Position(); }
     double Now() { return world.GetScheduler().Clock().Time(); }
