@@ -1,11 +1,12 @@
 // The Marsh's boss mission played through the composed game with the shipped scene, from the profile a player has
 // after Sunken Camp: up the drowned wood and over the boardwalk by the overlay's stick, shut into the clearing with
 // the spider, the spider fought down with the air strike's help, and the mission won at the truck beyond the north
-// gate; and lost by one who walks the way but stands still in every fight.
+// gate; lost by one who walks the way but stands still in every fight; and never stuck, whatever the draws.
 
 #include <gmock/gmock.h>
 
 #include "battle/abilities/HeroAbilities.h"
+#include "battle/pickups/Pickups.h"
 #include "enemies/EnemyPool.h"
 #include "playthrough/MarshRun.h"
 #include "playthrough/MarshSpiderRoute.h"
@@ -17,51 +18,60 @@ namespace {
 using HeroAbilities::HeroAbilitiesSystem;
 using HeroAbilities::UI::AbilityButtonView;
 
+using Testing::MarshSpiderRoute;
+
+constexpr std::string_view Mission = "Level_Marsh_03";
+/// The Ranger as the first two missions of the Marsh leave it: the Ranger's cards of Sunken Camp take it to its first
+/// rare step, and the gold left over buys the rifle's last common level.
+constexpr std::string_view HeroStep = "Ranger_Rare_1", Weapon = "Rifle_Common_4";
+/// The leg that waits in the clearing for the spider and its young to fall.
+constexpr size_t TheBoss = 13;
+
+/// The spider on the field, if it has come.
+IEnemy* Boss(Testing::BattleWorld& world) {
+    for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
+        IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
+        if (enemy && enemy->SpawnerId() == "marsh3_clearing_middle") return enemy;
+    }
+    return nullptr;
+}
+
+/// Fights the leg as the fighter decides, and whenever the anger pays for the air strike while the spider is on the
+/// field, takes the thumb off the stick to tap the strike's button, as a player does; the strikes called, or none
+/// once `seconds` ran out or the hero fell.
+std::optional<int> FightCallingStrikes(Testing::BattleWorld& world, Testing::Thumb& thumb, Testing::Fighter& fighter,
+                                       size_t leg, float seconds = 240) {
+    HeroAbilitiesSystem& abilities = world.Battle().Get<HeroAbilitiesSystem>();
+    const HeroAbilities::HeroAbility& strike = **abilities.Abilities().begin();
+    const auto ready = [&] { return strike.CanBeUsed().Value() && abilities.AngerCounter().Value() >= strike.Price(); };
+    const auto alive = [&] {
+        return world.Units().PlayerHero().Value() && world.Units().PlayerHero().Value()->IsAlive().Value();
+    };
+    int strikes = 0;
+    const double until = world.Clock().Time() + seconds;
+    while (!fighter.HasDone(leg)) {
+        const bool paused = world.RunUntil(
+            [&] {
+                if (fighter.HasDone(leg) || !alive()) return true;
+                if (Boss(world) && Boss(world)->IsAlive().Value() && ready()) return true;
+                thumb.Follow(fighter.Steer(leg));
+                return false;
+            },
+            static_cast<float>(until - world.Clock().Time()));
+        if (!paused || !alive()) return std::nullopt;
+        if (fighter.HasDone(leg)) break;
+        const int anger = abilities.AngerCounter().Value();
+        thumb.Lift();
+        world.Tap(world.SceneRoot().FindBelow<AbilityButtonView>()->GetObject());
+        EXPECT_LT(abilities.AngerCounter().Value(), anger) << "the tap paid for the strike";
+        ++strikes;
+    }
+    return strikes;
+}
+
 class TheSpider : public Testing::MarshRun {
 protected:
-    /// The Ranger as the first two missions of the Marsh leave it: the Ranger's cards of Sunken Camp take it to its
-    /// first rare step, and the gold left over buys the rifle's last common level.
-    TheSpider() : MarshRun("Level_Marsh_03", Testing::MarshSpiderRoute, "Rifle_Common_4", "Ranger_Rare_1") {}
-
-    /// The spider on the field, if it has come.
-    IEnemy* Boss() {
-        for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
-            IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
-            if (enemy && enemy->SpawnerId() == "marsh3_clearing_middle") return enemy;
-        }
-        return nullptr;
-    }
-    HeroAbilitiesSystem& Abilities() { return world.Battle().Get<HeroAbilitiesSystem>(); }
-    /// The anger pays for the air strike.
-    bool StrikeIsReady() {
-        const HeroAbilities::HeroAbility& strike = **Abilities().Abilities().begin();
-        return strike.CanBeUsed().Value() && Abilities().AngerCounter().Value() >= strike.Price();
-    }
-
-    /// Fights the leg as the fighter decides, and whenever the air strike is paid for while the spider is on the
-    /// field, takes the thumb off the stick to tap its button, as a player does. The strikes called.
-    int FightCallingStrikes(size_t leg, float seconds = 240) {
-        int strikes = 0;
-        const double until = Now() + seconds;
-        while (Now() < until && !fighter.HasDone(leg) && hero->IsAlive().Value()) {
-            world.RunUntil(
-                [&] {
-                    if (fighter.HasDone(leg) || !hero->IsAlive().Value()) return true;
-                    if (Boss() && Boss()->IsAlive().Value() && StrikeIsReady()) return true;
-                    thumb.Follow(fighter.Steer(leg));
-                    return false;
-                },
-                static_cast<float>(until - Now()));
-            if (!fighter.HasDone(leg) && hero->IsAlive().Value() && StrikeIsReady()) {
-                const int anger = Abilities().AngerCounter().Value();
-                thumb.Lift();
-                world.Tap(world.SceneRoot().FindBelow<AbilityButtonView>()->GetObject());
-                ++strikes;
-                EXPECT_LT(Abilities().AngerCounter().Value(), anger) << "the tap paid for the strike";
-            }
-        }
-        return strikes;
-    }
+    TheSpider() : MarshRun(Mission, MarshSpiderRoute, Weapon, HeroStep) {}
 };
 
 TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpiderInItsClearing) {
@@ -75,34 +85,42 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
     EXPECT_TRUE(fighter.IsClear("hollow"));
     EXPECT_EQ(Gate("spider_gate_1").State(), ZoneGateState::NoBarrier);
 
+    // The armour charge lies in the clearing's entrance until the hero comes for it.
+    const auto charge = [&] {
+        for (const PowerUpCollectView* pickup : world.FindAll<PowerUpCollectView>())
+            if (!pickup->IsCollected() && pickup->PowerUpId() == "Armor_Pickup") return true;
+        return false;
+    };
+    EXPECT_TRUE(charge());
     EXPECT_EQ(Gate("spider_gate_2").State(), ZoneGateState::LockedBarrier);
     FightAlong(5, 11);
     EXPECT_TRUE(fighter.IsClear("crossing"));
     EXPECT_EQ(Gate("spider_gate_2").State(), ZoneGateState::NoBarrier);
-    EXPECT_EQ(Boss(), nullptr) << "not before the hero is in the clearing";
+    EXPECT_EQ(Boss(world), nullptr) << "not before the hero is in the clearing";
 
-    // In the clearing the way back is blocked and the spider comes down; the north gate holds until it falls.
-    FightAlong(11, 13);
+    // In the clearing the way back is blocked and the spider comes down; the north gate holds until it falls. The
+    // armour charge by the entrance is the hero's on the way in.
+    FightAlong(11, TheBoss);
+    EXPECT_FALSE(charge()) << "picked up";
     EXPECT_EQ(Gate("clearing_back").State(), ZoneGateState::BarrierOnly);
     EXPECT_EQ(Gate("spider_gate_3").State(), ZoneGateState::LockedBarrier);
-    ASSERT_TRUE(world.RunUntil([&] { return Boss() != nullptr; }, 5));
+    ASSERT_TRUE(world.RunUntil([&] { return Boss(world) != nullptr; }, 5));
     const double bossAt = Now();
-    const int strikes = FightCallingStrikes(13);
-    ASSERT_TRUE(hero->IsAlive().Value()) << "fell to the spider";
-    ASSERT_TRUE(fighter.HasDone(13));
+    const std::optional<int> strikes = FightCallingStrikes(world, thumb, fighter, TheBoss);
+    ASSERT_TRUE(strikes) << (hero->IsAlive().Value() ? "the spider still stands" : "fell to the spider");
     const double bossTook = Now() - bossAt;
-    EXPECT_GT(strikes, 0) << "the air strike was called on the spider";
+    EXPECT_GT(*strikes, 0) << "the air strike was called on the spider";
     EXPECT_EQ(Gate("spider_gate_3").State(), ZoneGateState::NoBarrier);
-    FightAlong(14, std::size(Testing::MarshSpiderRoute));
+    FightAlong(TheBoss + 1, std::size(MarshSpiderRoute));
 
     ASSERT_TRUE(StepIntoTheRing());
     const double took = Now() - startedAt;
     const Testing::Fighter::Tally& figures = fighter.Figures();
-    EXPECT_GE(figures.Kills, 10 + 11 + 1 + 5) << "every wave, the spider and its young";
+    EXPECT_GE(figures.Kills, 10 + 15 + 1 + 6) << "every wave, the spider and its young";
     EXPECT_GT(figures.Gold, figures.Kills / 2);
     EXPECT_TRUE(hero->IsAlive().Value());
     fmt::print("The Spider: {:.0f} s ({:.0f} s on the boss, {} strikes), {} kills, {} hits for {} health, {} gold\n",
-               took, bossTook, strikes, figures.Kills, figures.Hits, figures.Damage, figures.Gold);
+               took, bossTook, *strikes, figures.Kills, figures.Hits, figures.Damage, figures.Gold);
     ExpectWon("The Spider");
 }
 
@@ -113,6 +131,55 @@ TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
     EXPECT_EQ(wins, 0);
     fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
                fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+}
+
+TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, the spider's bombs and the drops. A run may end in a death, as a
+    // player's try may, but none may leave a gate shut, an enemy out of reach or the hero off the ground; and most
+    // are won.
+    std::vector<std::string> stuck;
+    int wins = 0, deaths = 0;
+    for (std::uint64_t seed = 2; seed <= 21; ++seed) {
+        Testing::BattleWorld world(seed, {});
+        world.SelectedHero().SetHeroConfigById(HeroStep);
+        world.ArmWith(Weapon);
+        world.Project<GameMessenger>().RaiseEvent(StartMissionRequest(std::string(Mission)));
+        world.RunUntil([&] { return world.SceneName() == Mission; });
+        IPlayerHero* hero = world.WaitForHero(3);
+        ASSERT_NE(hero, nullptr);
+        world.RunUntil([&] { return world.Find<::Game::UI::Views::MissionStartView>() == nullptr; });
+        Testing::Thumb thumb(world);
+        Testing::Fighter fighter(world, MarshSpiderRoute);
+        bool won = false;
+        const Subscription finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
+            [&](const LevelFinishedEvent& event) { won = !event.IsDefeat; });
+        size_t leg = 0;
+        for (; leg < std::size(MarshSpiderRoute); ++leg) {
+            const bool done = leg == TheBoss ? FightCallingStrikes(world, thumb, fighter, leg).has_value()
+                                             : thumb.Fight(fighter, leg);
+            if (!done || !hero->IsAlive().Value()) break;
+        }
+        if (leg == std::size(MarshSpiderRoute)) {
+            world.RunUntil([&] {
+                thumb.Push({0, 1});
+                return won;
+            });
+        }
+        const Vec3 at = hero->Position();
+        if (won) {
+            ++wins;
+        } else if (!hero->IsAlive().Value()) {
+            ++deaths;
+        } else {
+            stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg, at.x, at.z));
+        }
+        EXPECT_TRUE(std::abs(at.x) < 7.2f && at.z > -3.4f && at.z < 103 && std::abs(at.y) < 0.5f)
+            << "seed " << seed << ": the hero at " << at.x << ", " << at.y << ", " << at.z;
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
+    }
+    EXPECT_THAT(stuck, testing::IsEmpty());
+    EXPECT_GE(wins, 16) << deaths << " deaths";
+    fmt::print("The Spider over 20 draws: {} won, {} died\n", wins, deaths);
 }
 
 }  // namespace
