@@ -7,9 +7,10 @@
 
 #include "battle/abilities/HeroAbilities.h"
 #include "battle/pickups/Pickups.h"
+#include "battle/zones/ZoneGateController.h"
 #include "enemies/EnemyPool.h"
-#include "playthrough/MarshRun.h"
 #include "playthrough/MarshSpiderRoute.h"
+#include "support/game/MissionRun.h"
 #include "ui/battle/Abilities.h"
 
 namespace Game {
@@ -23,7 +24,7 @@ using Testing::MarshSpiderRoute;
 constexpr std::string_view Mission = "Level_Marsh_03";
 /// The Ranger as the first two missions of the Marsh leave it: the Ranger's cards of Sunken Camp take it to its first
 /// rare step, and the gold left over buys the rifle's last common level.
-constexpr std::string_view HeroStep = "Ranger_Rare_1", Weapon = "Rifle_Common_4";
+const Testing::Profile Reached{"Ranger_Rare_1", "Rifle_Common_4"};
 /// The leg that waits in the clearing for the spider and its young to fall.
 constexpr size_t TheBoss = 13;
 
@@ -69,15 +70,14 @@ std::optional<int> FightCallingStrikes(Testing::BattleWorld& world, Testing::Thu
     return strikes;
 }
 
-class TheSpider : public Testing::MarshRun {
+class TheSpider : public Testing::MissionTest {
 protected:
-    TheSpider() : MarshRun(Mission, MarshSpiderRoute, Weapon, HeroStep) {}
+    TheSpider() : MissionTest(Mission, MarshSpiderRoute, Reached) {}
 };
 
 TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpiderInItsClearing) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
-    const double startedAt = Now();
 
     // The wood's gate holds until its walkers, the young from the nests and the gunner's band are down.
     EXPECT_EQ(Gate("spider_gate_1").State(), ZoneGateState::LockedBarrier);
@@ -119,9 +119,11 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
     EXPECT_GE(figures.Kills, 10 + 15 + 1 + 6) << "every wave, the spider and its young";
     EXPECT_GT(figures.Gold, figures.Kills / 2);
     EXPECT_TRUE(hero->IsAlive().Value());
-    fmt::print("The Spider: {:.0f} s ({:.0f} s on the boss, {} strikes), {} kills, {} hits for {} health, {} gold\n",
-               took, bossTook, *strikes, figures.Kills, figures.Hits, figures.Damage, figures.Gold);
     ExpectWon("The Spider");
+    fmt::print(
+        "The Spider: {:.0f} s ({:.0f} s on the boss, {} strikes), {} kills, {} hits for {} health, {} gold picked up, "
+        "{} gold in all\n",
+        took, bossTook, *strikes, figures.Kills, figures.Hits, figures.Damage, figures.Gold, Result().Income);
 }
 
 TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
@@ -136,50 +138,14 @@ TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
 TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, the spider's bombs and the drops. A run may end in a death, as a
     // player's try may, but none may leave a gate shut, an enemy out of reach or the hero off the ground; and most
-    // are won.
-    std::vector<std::string> stuck;
-    int wins = 0, deaths = 0;
-    for (std::uint64_t seed = 2; seed <= 21; ++seed) {
-        Testing::BattleWorld world(seed, {});
-        world.SelectedHero().SetHeroConfigById(HeroStep);
-        world.ArmWith(Weapon);
-        world.Project<GameMessenger>().RaiseEvent(StartMissionRequest(std::string(Mission)));
-        world.RunUntil([&] { return world.SceneName() == Mission; });
-        IPlayerHero* hero = world.WaitForHero(3);
-        ASSERT_NE(hero, nullptr);
-        world.RunUntil([&] { return world.Find<::Game::UI::Views::MissionStartView>() == nullptr; });
-        Testing::Thumb thumb(world);
-        Testing::Fighter fighter(world, MarshSpiderRoute);
-        bool won = false;
-        const Subscription finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
-            [&](const LevelFinishedEvent& event) { won = !event.IsDefeat; });
-        size_t leg = 0;
-        for (; leg < std::size(MarshSpiderRoute); ++leg) {
-            const bool done = leg == TheBoss ? FightCallingStrikes(world, thumb, fighter, leg).has_value()
-                                             : thumb.Fight(fighter, leg);
-            if (!done || !hero->IsAlive().Value()) break;
-        }
-        if (leg == std::size(MarshSpiderRoute)) {
-            world.RunUntil([&] {
-                thumb.Push({0, 1});
-                return won;
-            });
-        }
-        const Vec3 at = hero->Position();
-        if (won) {
-            ++wins;
-        } else if (!hero->IsAlive().Value()) {
-            ++deaths;
-        } else {
-            stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg, at.x, at.z));
-        }
-        EXPECT_TRUE(std::abs(at.x) < 7.2f && at.z > -3.4f && at.z < 103 && std::abs(at.y) < 0.5f)
-            << "seed " << seed << ": the hero at " << at.x << ", " << at.y << ", " << at.z;
-        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
-    }
-    EXPECT_THAT(stuck, testing::IsEmpty());
-    EXPECT_GE(wins, 16) << deaths << " deaths";
-    fmt::print("The Spider over 20 draws: {} won, {} died\n", wins, deaths);
+    // are won, even by a player who never calls the air strike.
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached);
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
+    fmt::print("The Spider over 20 draws: {} won, {} died, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
+               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
+               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace
