@@ -3,6 +3,7 @@
 // truck.
 
 #include "MarshTour.h"
+#include "enemies/EnemyPool.h"
 #include "playthrough/MarshSpiderRoute.h"
 
 namespace Tour {
@@ -37,8 +38,30 @@ const Stop crossing("marsh_spider_crossing", [](Studio& studio) {
 
 const Stop boss("marsh_spider_boss", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio);
-    // Shut in with the spider a while, its venom bursting about the hero.
-    FightAlong(world, Route, 13, 9, 1);
+    Testing::Fighter fighter(world, Route);
+    Testing::Thumb thumb(world);
+    for (size_t leg = 0; leg < 13; ++leg) thumb.Fight(fighter, leg);
+    // Shut in with the spider a while, its venom about the hero, until it stands in view ahead of the hero.
+    const auto spider = [&]() -> Game::IEnemy* {
+        for (auto* worker : world.FindAll<Game::Enemies::EnemyPoolWorker>()) {
+            Game::IEnemy* enemy =
+                worker->GetObject().NearestScope().Get<Game::Enemies::EnemyFacadeValue>().Value().Get();
+            if (enemy && enemy->SpawnerId() == "marsh3_clearing_middle") return enemy;
+        }
+        return nullptr;
+    };
+    world.RunUntil([&] { return spider() != nullptr; }, 5);
+    const double since = world.GetScheduler().Clock().Time();
+    world.RunUntil(
+        [&] {
+            thumb.Follow(fighter.Steer(13));
+            const Game::IPlayerHero* hero = world.Units().PlayerHero().Value().Get();
+            const Game::IEnemy* boss = spider();
+            if (!hero || !boss || world.GetScheduler().Clock().Time() < since + 8) return false;
+            const Platform::Vec3 ahead = boss->Position() - hero->Position();
+            return ahead.z > 3 && ahead.z < 9 && std::abs(ahead.x) < 3;
+        },
+        40);
     studio.Shoot("marsh_spider_boss");
 });
 
