@@ -131,6 +131,7 @@ TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
     EXPECT_TRUE(StandToEveryFight(400));
     EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
     EXPECT_EQ(wins, 0);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
     fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
                fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
 }
