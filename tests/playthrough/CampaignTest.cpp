@@ -8,6 +8,7 @@
 #include "platform/scene/World.h"
 #include "playthrough/CampaignPlayer.h"
 #include "playthrough/MarshBoardwalkRoute.h"
+#include "playthrough/MarshSpiderRoute.h"
 #include "playthrough/MarshSunkenCampRoute.h"
 #include "playthrough/OutskirtsRoutes.h"
 #include "records/GameConfig.h"
@@ -24,7 +25,8 @@ using Testing::CampaignMission;
 const CampaignMission Missions[] = {
     {"Level_Outskirts_01", Testing::MainStreetRoute},  {"Level_Outskirts_02", Testing::RoadblockRoute},
     {"Level_Outskirts_03", Testing::HybridRoute},      {"Level_Marsh_01", Testing::MarshBoardwalkRoute},
-    {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Foundry_01", Testing::LoadingBayRoute},
+    {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Marsh_03", Testing::MarshSpiderRoute},
+    {"Level_Foundry_01", Testing::LoadingBayRoute},
 };
 
 /// The missions of the map after the training, in its order, as far as each has a level and a way through it.
