@@ -1,5 +1,6 @@
 // The Foundry's second and third missions as the player sees them: Furnace Row's casting floor, its row of furnaces
-// with the wires live and then cut, and the power house; and the win at the truck.
+// with the wires live, its switch thrown and the power house; The Juggernaut's slag yard, gantry lane and the boss in
+// the casting hall; and each won at the truck.
 
 #include "Tour.h"
 #include "meta/player/BattleSessionService.h"
@@ -58,6 +59,24 @@ const Stop rowWon("furnace_row_won", [](Studio& studio) {
     thumb.Push({0, 1});
     world.RunSeconds(2.8f);
     studio.Shoot("furnace_row_won");
+});
+
+void Juggernaut(Studio& studio, const std::string& name, size_t legs, float settle) {
+    Testing::BattleWorld& world = Enter(studio, "Level_Foundry_03", "Ranger_Rare_1", "Rifle_Epic_1");
+    FightAlong(world, Testing::JuggernautRoute, legs, settle);
+    studio.Shoot(name);
+}
+
+const Stop juggernautYard("juggernaut_yard", [](Studio& studio) { Juggernaut(studio, "juggernaut_yard", 1, 3); });
+const Stop juggernautLane("juggernaut_lane", [](Studio& studio) { Juggernaut(studio, "juggernaut_lane", 7, 2); });
+const Stop juggernautHall("juggernaut_hall", [](Studio& studio) { Juggernaut(studio, "juggernaut_hall", 12, 7); });
+const Stop juggernautWon("juggernaut_won", [](Studio& studio) {
+    Testing::BattleWorld& world = Enter(studio, "Level_Foundry_03", "Ranger_Rare_1", "Rifle_Epic_1");
+    FightAlong(world, Testing::JuggernautRoute, std::size(Testing::JuggernautRoute), 0);
+    Testing::Thumb thumb(world);
+    thumb.Push({0, 1});
+    world.RunSeconds(2.8f);
+    studio.Shoot("juggernaut_won");
 });
 
 }  // namespace

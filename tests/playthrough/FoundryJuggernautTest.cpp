@@ -1,0 +1,88 @@
+// The Foundry's boss mission played through the composed game with the shipped scene, from the profile a player has
+// after Furnace Row: up the slag yard and the gantry lane by the overlay's stick, shut into the casting hall with the
+// juggernaut, the juggernaut fought down through its charges and fire trails, and the mission won at the truck beyond
+// the hall's north shutter; lost by a player who never moves the stick; and never stuck, whatever the draws.
+
+#include <gmock/gmock.h>
+
+#include "enemies/EnemyPool.h"
+#include "frame/messages/GameMessages.h"
+#include "playthrough/FoundryRoutes.h"
+#include "playthrough/FoundryRun.h"
+
+namespace Game {
+namespace {
+
+using Testing::JuggernautRoute;
+
+constexpr std::string_view Mission = "Level_Foundry_03";
+/// The Ranger a rarity up on the Foundry's cards, with the epic rifle Furnace Row gave.
+constexpr std::string_view HeroStep = "Ranger_Rare_1";
+constexpr std::string_view Weapon = "Rifle_Epic_1";
+
+class TheJuggernaut : public Testing::FoundryRun {
+protected:
+    TheJuggernaut() : FoundryRun(Mission, JuggernautRoute, HeroStep, Weapon) {}
+
+    /// The juggernaut on the field, if it has come.
+    IEnemy* Boss() {
+        for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
+            IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
+            if (enemy && enemy->SpawnerId() == "foundry3_hall_pit") return enemy;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TheJuggernaut, TheHeroFightsThroughTheYardAndFellsTheJuggernautInTheCastingHall) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+
+    FightAlong(0, 6);
+    EXPECT_TRUE(fighter.IsClear("yard"));
+    FightAlong(6, 11);
+    EXPECT_TRUE(fighter.IsClear("lane"));
+    EXPECT_EQ(Boss(), nullptr) << "not before the hero is in the hall";
+
+    // In the hall the way back is blocked and the juggernaut rises; the north shutter holds until it falls.
+    FightAlong(11, 12);
+    EXPECT_EQ(Gate("hall_back").State(), ZoneGateState::BarrierOnly);
+    EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::LockedBarrier);
+    ASSERT_TRUE(world.RunUntil([&] { return Boss() != nullptr; }, 5));
+    const double bossAt = world.GetScheduler().Clock().Time();
+    // It charges the hero, pawing first, more than once.
+    int charges = 0;
+    const Subscription heard = world.Project<GameMessenger>().Subscribe<RushPreparingEventGameEvent>(
+        [&](const RushPreparingEventGameEvent& event) { charges += event.Param == Boss() ? 1 : 0; });
+    FightAlong(12, 13);
+    const double bossTook = world.GetScheduler().Clock().Time() - bossAt;
+    EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::NoBarrier);
+    EXPECT_GE(charges, 2);
+    FightAlong(13, std::size(JuggernautRoute));
+
+    const double took = WinAtTheRing();
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_EQ(figures.Kills, 9 + 7 + 1 + 2 + 2);
+    EXPECT_GT(abilitiesUsed, 0) << "the anger paid for the airstrike";
+    EXPECT_TRUE(hero->IsAlive().Value());
+    fmt::print(
+        "The Juggernaut: {:.0f} s ({:.0f} s on the boss, {} charges), {} kills, {} hits for {} health, {} gold, "
+        "{} airstrikes\n",
+        took, bossTook, charges, figures.Kills, figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
+    ExpectWon("The Juggernaut");
+}
+
+TEST_F(TheJuggernaut, AHeroThatNeverMovesIsOverrun) {
+    ExpectStandingStillLoses();
+}
+
+TEST(TheJuggernautSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, JuggernautRoute, HeroStep, Weapon);
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_GE(sweep.Wins, 16) << sweep.Deaths << " deaths";
+    fmt::print("The Juggernaut over 20 draws: {} won, {} died ({})\n", sweep.Wins, sweep.Deaths,
+               fmt::join(sweep.Fallen, ", "));
+}
+
+}  // namespace
+}  // namespace Game
