@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/game/Fighter.h"
+
+namespace Testing {
+
+/// Dry Dock from the quay to the pick-up ring: up the quay under the gantry, through the first shutter into the basin,
+/// up its west lane past the grounded freighter, through the neck and the second shutter, weaving through the
+/// container yard's zigzag, and out through the last shutter to the ring.
+inline const Leg DryDockRoute[] = {
+    {{0.4f, 0, 8}},   {{-0.4f, 0, 14}}, {{-0.6f, 0, 21}}, {{0, 0, 27}, "quay"},   {{0, 0, 34}, "gate_1"},
+    {{-3.4f, 0, 40}}, {{-3.4f, 0, 51}}, {{0, 0, 56}},     {{0, 0, 61}, "basin"},  {{0, 0, 67}, "gate_2"},
+    {{-0.6f, 0, 73}}, {{0.6f, 0, 81}},  {{-1.4f, 0, 90}}, {{0, 0, 99}, "gate_3"}, {{0, 0, 101.4f}}};
+
+}  // namespace Testing
