@@ -5,10 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/zones/ZoneGateController.h"
 #include "enemies/EnemyPool.h"
 #include "frame/messages/GameMessages.h"
 #include "playthrough/FoundryRoutes.h"
-#include "playthrough/FoundryRun.h"
+#include "support/game/MissionRun.h"
+#include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
@@ -17,12 +19,11 @@ using Testing::JuggernautRoute;
 
 constexpr std::string_view Mission = "Level_Foundry_03";
 /// The Ranger a rarity up on the Foundry's cards, with the epic rifle Furnace Row gave.
-constexpr std::string_view HeroStep = "Ranger_Rare_1";
-constexpr std::string_view Weapon = "Rifle_Epic_1";
+const Testing::Profile Reached{"Ranger_Rare_1", "Rifle_Epic_1"};
 
-class TheJuggernaut : public Testing::FoundryRun {
+class TheJuggernaut : public Testing::MissionTest {
 protected:
-    TheJuggernaut() : FoundryRun(Mission, JuggernautRoute, HeroStep, Weapon) {}
+    TheJuggernaut() : MissionTest(Mission, JuggernautRoute, Reached) { useAbilities = true; }
 
     /// The juggernaut on the field, if it has come.
     IEnemy* Boss() {
@@ -65,11 +66,14 @@ TEST_F(TheJuggernaut, TheHeroFightsThroughTheYardAndFellsTheJuggernautInTheCasti
     EXPECT_EQ(figures.Kills, 9 + 7 + 1 + 2 + 2);
     EXPECT_GT(abilitiesUsed, 0) << "the anger paid for the airstrike";
     EXPECT_TRUE(hero->IsAlive().Value());
-    fmt::print(
-        "The Juggernaut: {:.0f} s ({:.0f} s on the boss, {} charges), {} kills, {} hits for {} health, {} gold, "
-        "{} airstrikes\n",
-        took, bossTook, charges, figures.Kills, figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
     ExpectWon("The Juggernaut");
+    EXPECT_GE(Result().Income, 1300 + figures.Gold) << "the win pays its reward's gold besides";
+    fmt::print(
+        "The Juggernaut: {:.0f} s ({:.0f} s on the boss, {} charges), {} kills, {} hits for {} health, {} gold picked "
+        "up, "
+        "{} of income, {} airstrikes\n",
+        took, bossTook, charges, figures.Kills, figures.Hits, figures.Damage, figures.Gold, Result().Income,
+        abilitiesUsed);
 }
 
 TEST_F(TheJuggernaut, AHeroThatNeverMovesIsOverrun) {
@@ -77,11 +81,15 @@ TEST_F(TheJuggernaut, AHeroThatNeverMovesIsOverrun) {
 }
 
 TEST(TheJuggernautSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, JuggernautRoute, HeroStep, Weapon);
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, JuggernautRoute, Reached);
     EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_GE(sweep.Wins, 16) << sweep.Deaths << " deaths";
-    fmt::print("The Juggernaut over 20 draws: {} won, {} died ({})\n", sweep.Wins, sweep.Deaths,
-               fmt::join(sweep.Fallen, ", "));
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
+    fmt::print(
+        "The Juggernaut over 20 draws: {} won, {} died; on average {:.0f} s, {:.0f} hits, {:.0f} gold of income\n",
+        sweep.Won, sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
+        sweep.Mean([](const Testing::RunResult& run) { return double(run.Figures.Hits); }),
+        sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace
