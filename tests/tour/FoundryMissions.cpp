@@ -48,6 +48,7 @@ void FurnaceRow(Studio& studio, const std::string& name, size_t legs, float sett
     studio.Shoot(name);
 }
 
+const Stop rowStart("furnace_row_start", [](Studio& studio) { FurnaceRow(studio, "furnace_row_start", 0, 1.5f); });
 const Stop rowCasting("furnace_row_casting", [](Studio& studio) { FurnaceRow(studio, "furnace_row_casting", 1, 3); });
 const Stop rowWires("furnace_row_wires", [](Studio& studio) { FurnaceRow(studio, "furnace_row_wires", 5, 2.5f); });
 const Stop rowSwitch("furnace_row_switch", [](Studio& studio) { FurnaceRow(studio, "furnace_row_switch", 11, 0.2f); });
@@ -69,7 +70,7 @@ void Juggernaut(Studio& studio, const std::string& name, size_t legs, float sett
 
 const Stop juggernautYard("juggernaut_yard", [](Studio& studio) { Juggernaut(studio, "juggernaut_yard", 1, 3); });
 const Stop juggernautLane("juggernaut_lane", [](Studio& studio) { Juggernaut(studio, "juggernaut_lane", 7, 2); });
-const Stop juggernautHall("juggernaut_hall", [](Studio& studio) { Juggernaut(studio, "juggernaut_hall", 12, 7); });
+const Stop juggernautHall("juggernaut_hall", [](Studio& studio) { Juggernaut(studio, "juggernaut_hall", 12, 12); });
 const Stop juggernautWon("juggernaut_won", [](Studio& studio) {
     Testing::BattleWorld& world = Enter(studio, "Level_Foundry_03", "Ranger_Rare_1", "Rifle_Epic_1");
     FightAlong(world, Testing::JuggernautRoute, std::size(Testing::JuggernautRoute), 0);
