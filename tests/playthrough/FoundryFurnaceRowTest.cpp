@@ -74,6 +74,7 @@ TEST_F(FurnaceRow, TheHeroWeavesThroughTheLiveWiresThrowsTheRowsSwitchAndWinsAtT
 
 TEST_F(FurnaceRow, AHeroThatNeverMovesIsOverrun) {
     ExpectStandingStillLoses();
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 
 TEST(FurnaceRowSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {

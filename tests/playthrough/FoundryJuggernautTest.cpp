@@ -1,7 +1,8 @@
 // The Foundry's boss mission played through the composed game with the shipped scene, from the profile a player has
 // after Furnace Row: up the slag yard and the gantry lane by the overlay's stick, shut into the casting hall with the
 // juggernaut, the juggernaut fought down through its charges and fire trails, and the mission won at the truck beyond
-// the hall's north shutter; lost by a player who never moves the stick; and never stuck, whatever the draws.
+// the hall's north shutter; lost by a player who never moves the stick; and never stuck, whatever the draws. And the
+// juggernaut's own hall, which holds it and the hero through its charges.
 
 #include <gmock/gmock.h>
 
@@ -9,7 +10,9 @@
 #include "enemies/EnemyPool.h"
 #include "frame/messages/GameMessages.h"
 #include "playthrough/FoundryRoutes.h"
+#include "support/game/Fighter.h"
 #include "support/game/MissionRun.h"
+#include "support/game/Thumb.h"
 #include "ui/missions/MissionPopups.h"
 
 namespace Game {
@@ -78,6 +81,40 @@ TEST_F(TheJuggernaut, TheHeroFightsThroughTheYardAndFellsTheJuggernautInTheCasti
 
 TEST_F(TheJuggernaut, AHeroThatNeverMovesIsOverrun) {
     ExpectStandingStillLoses();
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+TEST(JuggernautHall, TheBossChargesAboutItsHallAndNeitherItNorTheHeroEverLeavesIt) {
+    // Charges at speed against rim walls a hand thick: the hall must hold both the boss and the hero it throws.
+    Testing::BattleWorld world;
+    world.LoadSceneNow("Arena_JuggernautBoss");
+    IPlayerHero* hero = world.WaitForHero();
+    ASSERT_NE(hero, nullptr);
+    Enemies::EnemyPoolWorker& worker = world.SpawnShipped("JuggernautBoss", Platform::Vec3(1.2f, 0, 5));
+    IEnemy* boss = worker.GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
+    ASSERT_NE(boss, nullptr);
+    int charges = 0;
+    const Subscription heard = world.Project<GameMessenger>().Subscribe<RushPreparingEventGameEvent>(
+        [&](const RushPreparingEventGameEvent& event) { charges += event.Param == boss ? 1 : 0; });
+    const auto inHall = [](Platform::Vec3 at) { return std::abs(at.x) < 10 && at.z > -12 && at.z < 12; };
+    int bossOut = 0, heroOut = 0;
+    Testing::Fighter fighter(world);
+    Testing::Thumb thumb(world);
+    world.RunUntil(
+        [&] {
+            // The test keeps the hero up: what is watched is where the two go.
+            if (hero->Health().Value() < hero->MaxHealth().Value() / 2) hero->Heal();
+            thumb.Follow(fighter.Steer(std::nullopt));
+            bossOut += boss->IsAlive().Value() && !inHall(boss->Position()) ? 1 : 0;
+            heroOut += inHall(hero->Position()) || hero->Position().z < -12 ? 0 : 1;
+            return !boss->IsAlive().Value();
+        },
+        60);
+    fmt::print("The juggernaut's hall: {} charges in {:.0f} s\n", charges, world.GetScheduler().Clock().Time());
+    EXPECT_GE(charges, 3);
+    EXPECT_EQ(bossOut, 0);
+    EXPECT_EQ(heroOut, 0);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 
 TEST(TheJuggernautSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {

@@ -68,7 +68,7 @@ void Juggernaut(Studio& studio, const std::string& name, size_t legs, float sett
     studio.Shoot(name);
 }
 
-const Stop juggernautYard("juggernaut_yard", [](Studio& studio) { Juggernaut(studio, "juggernaut_yard", 1, 3); });
+const Stop juggernautYard("juggernaut_yard", [](Studio& studio) { Juggernaut(studio, "juggernaut_yard", 0, 2.5f); });
 const Stop juggernautLane("juggernaut_lane", [](Studio& studio) { Juggernaut(studio, "juggernaut_lane", 7, 2); });
 const Stop juggernautHall("juggernaut_hall", [](Studio& studio) { Juggernaut(studio, "juggernaut_hall", 12, 12); });
 const Stop juggernautWon("juggernaut_won", [](Studio& studio) {
