@@ -69,7 +69,7 @@ TEST_F(FurnaceRow, TheHeroWeavesThroughTheLiveWiresThrowsTheRowsSwitchAndWinsAtT
         "Furnace Row: {:.0f} s, {} kills, {} hits for {} health, {} gold picked up, {} of income, {} airstrikes\n",
         took, figures.Kills, figures.Hits, figures.Damage, figures.Gold, Result().Income, abilitiesUsed);
     const MissionFinishedData& result = world.Find<::Game::UI::Views::MissionFinishView>()->Data();
-    EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
+    EXPECT_EQ(result.StarsCount, took < 115 ? 3 : took < 160 ? 2 : 1) << "by the mission's star times";
 }
 
 TEST_F(FurnaceRow, AHeroThatNeverMovesIsOverrun) {

@@ -70,6 +70,8 @@ TEST_F(TheJuggernaut, TheHeroFightsThroughTheYardAndFellsTheJuggernautInTheCasti
     EXPECT_GT(abilitiesUsed, 0) << "the anger paid for the airstrike";
     EXPECT_TRUE(hero->IsAlive().Value());
     ExpectWon("The Juggernaut");
+    const MissionFinishedData& result = world.Find<::Game::UI::Views::MissionFinishView>()->Data();
+    EXPECT_EQ(result.StarsCount, took < 135 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
     EXPECT_GE(Result().Income, 1300 + figures.Gold) << "the win pays its reward's gold besides";
     fmt::print(
         "The Juggernaut: {:.0f} s ({:.0f} s on the boss, {} charges), {} kills, {} hits for {} health, {} gold picked "
