@@ -7,17 +7,15 @@
 #include "battle/zones/ZoneGateController.h"
 #include "enemies/EnemyPool.h"
 #include "playthrough/OutskirtsRoutes.h"
-#include "playthrough/OutskirtsRun.h"
+#include "support/game/MissionRun.h"
 
 namespace Game {
 namespace {
 
-using Testing::MissionRun;
-
-class TheHybrid : public MissionRun {
+class TheHybrid : public Testing::MissionTest {
 protected:
     /// The Ranger as the gold of the first two missions leaves it: two steps up and its rifle improved twice.
-    TheHybrid() : MissionRun("Level_Outskirts_03", Testing::HybridRoute, "Ranger_Common_3", "Rifle_Common_3") {}
+    TheHybrid() : MissionTest("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"}) {}
 
     /// The hybrid on the field, if it has come.
     IEnemy* Boss() {

@@ -7,17 +7,15 @@
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
 #include "playthrough/OutskirtsRoutes.h"
-#include "playthrough/OutskirtsRun.h"
+#include "support/game/MissionRun.h"
 
 namespace Game {
 namespace {
 
-using Testing::MissionRun;
-
-class Roadblock : public MissionRun {
+class Roadblock : public Testing::MissionTest {
 protected:
     /// The Ranger as Main Street's gold leaves it: a step up and its rifle improved once.
-    Roadblock() : MissionRun("Level_Outskirts_02", Testing::RoadblockRoute, "Ranger_Common_2", "Rifle_Common_2") {}
+    Roadblock() : MissionTest("Level_Outskirts_02", Testing::RoadblockRoute, {"Ranger_Common_2", "Rifle_Common_2"}) {}
 };
 
 TEST_F(Roadblock, TheHeroFightsThroughTheCarParkAndTheCheckpointAndWinsAtTheTruck) {

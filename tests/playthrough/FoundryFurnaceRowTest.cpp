@@ -1,0 +1,87 @@
+// The Foundry's second mission played through the composed game with the shipped scene, from the profile a player
+// has after Loading Bay: across the casting floor, through the furnace row's slalom of live wires, onto the row's
+// switch, which cuts the wires and lifts its shutter, through the power house and won at the truck; lost by a player
+// who never moves the stick; and never stuck, whatever the draws of chance.
+
+#include <gmock/gmock.h>
+
+#include "battle/traps/Traps.h"
+#include "playthrough/FoundryRoutes.h"
+#include "playthrough/FoundryRun.h"
+
+namespace Game {
+namespace {
+
+using Testing::FurnaceRowRoute;
+
+constexpr std::string_view Mission = "Level_Foundry_02";
+/// The Ranger at its third step, its rifle once more improved with the Foundry's first gold.
+constexpr std::string_view HeroStep = "Ranger_Common_3";
+constexpr std::string_view Weapon = "Rifle_Common_4";
+
+class FurnaceRow : public Testing::FoundryRun {
+protected:
+    FurnaceRow() : FoundryRun(Mission, FurnaceRowRoute, HeroStep, Weapon) {}
+
+    /// How many of the row's wires are live.
+    int LiveWires() { return static_cast<int>(world.FindAll<Battle::LevelObjects::BarrierTrap>().size()); }
+};
+
+TEST_F(FurnaceRow, TheHeroWeavesThroughTheLiveWiresThrowsTheRowsSwitchAndWinsAtTheTruck) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+
+    EXPECT_EQ(Gate("gate_1").State(), ZoneGateState::LockedBarrier);
+    EXPECT_EQ(LiveWires(), 3);
+    FightAlong(0, 4);
+    EXPECT_TRUE(fighter.IsClear("casting"));
+    EXPECT_EQ(Gate("gate_2").State(), ZoneGateState::LockedBarrier);
+    EXPECT_EQ(LiveWires(), 3);
+
+    // Until the row is cleared its shutter holds and its wires stay live, whatever the hero does; the switch wakes
+    // once it is, and throwing it cuts the wires and lifts the shutter.
+    int heldWhileFought = 0, openedEarly = 0;
+    const Subscription watching = world.GetScheduler().On(Platform::Phase::LateTick).Subscribe([&] {
+        if (fighter.IsClear("row")) return;
+        ++(Gate("gate_2").State() == ZoneGateState::LockedBarrier && LiveWires() == 3 ? heldWhileFought : openedEarly);
+    });
+    FightAlong(4, 10);
+    FightAlong(10, 12);
+    EXPECT_GT(heldWhileFought, 0);
+    EXPECT_EQ(openedEarly, 0);
+    EXPECT_EQ(Gate("gate_2").State(), ZoneGateState::NoBarrier);
+    EXPECT_EQ(Gate("switch_row_look").State(), ZoneGateState::UnlockedBarrier);
+    EXPECT_EQ(LiveWires(), 0);
+
+    FightAlong(12, std::size(FurnaceRowRoute));
+    EXPECT_EQ(Gate("gate_3").State(), ZoneGateState::NoBarrier);
+    const double took = WinAtTheRing();
+
+    const Testing::Fighter::Tally& figures = fighter.Figures();
+    EXPECT_EQ(figures.Kills, 7 + 10 + 10);
+    EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
+    EXPECT_GT(abilitiesUsed, 0) << "the anger paid for the airstrike";
+    EXPECT_TRUE(hero->IsAlive().Value());
+    fmt::print("Furnace Row: {:.0f} s, {} kills, {} hits for {} health, {} gold, {} airstrikes\n", took, figures.Kills,
+               figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
+    ExpectWon("Furnace Row");
+    const MissionFinishedData& result = world.Find<::Game::UI::Views::MissionFinishView>()->Data();
+    EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
+}
+
+TEST_F(FurnaceRow, AHeroThatNeverMovesIsOverrun) {
+    ExpectStandingStillLoses();
+}
+
+TEST(FurnaceRowSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // A run may end in a death, as a player's try may, but none may leave a shutter shut, the switch asleep or an
+    // enemy out of reach; and most are won.
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, HeroStep, Weapon);
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_GE(sweep.Wins, 16) << sweep.Deaths << " deaths";
+    fmt::print("Furnace Row over 20 draws: {} won, {} died ({})\n", sweep.Wins, sweep.Deaths,
+               fmt::join(sweep.Fallen, ", "));
+}
+
+}  // namespace
+}  // namespace Game
