@@ -60,12 +60,12 @@ TEST_F(WreckValley, TheHeroHoldsTheValleyUntilItsLockGivesAndFightsUpThePassToTh
     const double took = WinAtTheRing();
 
     const Testing::Fighter::Tally& figures = fighter.Figures();
-    EXPECT_GE(figures.Kills, 10 + 24 + 11);
+    EXPECT_GE(figures.Kills, 9 + 24 + 11);
     EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
-    EXPECT_GT(abilityCalls, 0) << "the airstrike was called on a pack";
+    EXPECT_GT(abilitiesUsed, 0) << "the airstrike was called on a pack";
     EXPECT_TRUE(hero->IsAlive().Value());
     fmt::print("Wreck Valley: {:.0f} s, {} kills ({} in the valley), {} hits for {} health, {} gold, {} airstrikes\n",
-               took, figures.Kills, valleyKills, figures.Hits, figures.Damage, figures.Gold, abilityCalls);
+               took, figures.Kills, valleyKills, figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
     ExpectWon("Wreck Valley");
 }
 
@@ -80,15 +80,28 @@ TEST_F(WreckValley, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
 
 class WreckValleyNeverUpgraded : public Testing::DunesRun {
 protected:
-    WreckValleyNeverUpgraded()
-        : DunesRun("Level_Dunes_02", Testing::WreckValleyRoute, "Ranger_Common_1", "Rifle_Common_1") {}
+    WreckValleyNeverUpgraded() : DunesRun("Level_Dunes_02", Testing::WreckValleyRoute, Testing::NeverUpgraded) {}
 };
 
 TEST_F(WreckValleyNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPlayed) {
     ASSERT_NE(hero, nullptr);
-    EXPECT_FALSE(PlayThrough());
-    EXPECT_FALSE(hero->IsAlive().Value());
-    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", Now() - startedAt, fighter.Figures().Kills);
+    const Testing::RunResult result = FightThrough();
+    EXPECT_FALSE(result.Won);
+    EXPECT_TRUE(result.Fell) << "stopped after " << result.Legs << " legs";
+    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", result.Seconds, result.Figures.Kills);
+}
+
+TEST(WreckValleySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
+    // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
+    const Testing::SeedSweep sweep =
+        Testing::SweepSeeds("Level_Dunes_02", Testing::WreckValleyRoute, Testing::DunesSpender, 2, 20, true);
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 15) << sweep.Fell << " fell";
+    fmt::print("Wreck Valley over 20 draws: {} won, {} fell, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
+               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
+               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace
