@@ -21,4 +21,21 @@ inline const Leg WreckValleyRoute[] = {
     {{7.6f, 0, 74}},  {{6.4f, 0, 81}},  {{6.8f, 0, 88}}, {{6.4f, 0, 93}, "pass"}, {{7, 0, 99}, "gate_3"},
     {{7, 0, 101.4f}}};
 
+/// The Worm from the ridge to the pick-up ring: up the ridge past the bones, through the camp east of the first tent,
+/// west of the well and the second tent, down into the hollow, held there until the worm and what came over the rim
+/// are dead, and out through the north shutter to the ring.
+inline const Leg WormRoute[] = {{{0, 0, 8}},
+                                {{0, 0, 14}},
+                                {{0, 0, 21}},
+                                {{0, 0, 27}, "ridge"},
+                                {{0, 0, 34}, "gate_1"},
+                                {{1.4f, 0, 39}},
+                                {{-1.4f, 0, 47}},
+                                {{-1.2f, 0, 53}},
+                                {{0, 0, 59}, "camp"},
+                                {{0, 0, 68}, "gate_2"},
+                                {{0, 0, 80}, "hollow"},
+                                {{0, 0, 95}, "gate_3"},
+                                {{0, 0, 97.4f}}};
+
 }  // namespace Testing
