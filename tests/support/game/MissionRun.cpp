@@ -278,7 +278,7 @@ double SeedSweep::Mean(double (*figure)(const RunResult&)) const {
 }
 
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile, std::uint64_t first,
-                     int count) {
+                     int count, bool useAbilities) {
     SeedSweep sweep;
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); ++seed) {
         BattleWorld world(seed, {});
@@ -286,6 +286,7 @@ SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const
         for (std::string& before : MissionsBefore(world, mission)) passed.Passed.push_back(std::move(before));
         Equip(world, passed);
         MissionRun run(world, mission, route);
+        run.useAbilities = useAbilities;
         run.Start();
         const RunResult result = run.FightThrough();
         sweep.Runs.push_back(result);
