@@ -212,6 +212,40 @@ TEST_F(PlayerRequests, ReplaysPayTheReplayRewardAndOnlyMoreStarsReachTheMap) {
     }
 }
 
+TEST_F(PlayerRequests, DetailsShowWhatTheNextRunPaysAndOnlyOwnedHeroesOpen) {
+    using ::Game::UI::Views::HeroInfoPopupView;
+    using ::Game::UI::Views::MissionInfoView;
+    using ::Game::UI::Views::MissionInfoViewData;
+    auto& missions = _player.Get<MissionService>();
+    const auto details = [&] {
+        Ask(ShowMissionInfoRequest("Level_Outskirts_01"));
+        const auto shown = _views.All<MissionInfoView, MissionInfoViewData>();
+        return shown.empty() ? MissionInfoViewData{} : shown.back();
+    };
+
+    const MissionInfoViewData first = details();
+    EXPECT_EQ(first.MissionId, "Level_Outskirts_01");
+    EXPECT_EQ(first.IsEnabled, missions.IsMissionEnabled("Level_Outskirts_01"));
+    ASSERT_FALSE(first.ItemRewardDataList.empty());
+    EXPECT_EQ(first.ItemRewardDataList[0], (ItemRewardData{RewardType::Currency, "Gold", 250})) << "a first pass";
+    missions.SetMissionPassed("Level_Outskirts_01", 2, false);
+    const MissionInfoViewData replay = details();
+    EXPECT_EQ(replay.Stars, 2);
+    ASSERT_FALSE(replay.ItemRewardDataList.empty());
+    EXPECT_EQ(replay.ItemRewardDataList[0], (ItemRewardData{RewardType::Currency, "Gold", 40})) << "a replay";
+    missions.SetMissionsViewMode(false, true);
+    const int shownBefore = _views.Count<MissionInfoView>();
+    Ask(ShowMissionInfoRequest("Level_Outskirts_01"));
+    EXPECT_EQ(_views.Count<MissionInfoView>(), shownBefore) << "not on the map the tutorial shows";
+
+    Ask(ShowHeroInfoRequest("Bulwark"));
+    EXPECT_EQ(_views.Count<HeroInfoPopupView>(), 0) << "a hero not owned has no details";
+    Ask(SelectHeroRequest("Bulwark"));
+    EXPECT_EQ(_heroes.Selected().Value(), "Bulwark");
+    Ask(ShowHeroInfoRequest("Ranger"));
+    EXPECT_EQ(_views.Count<HeroInfoPopupView>(), 1);
+}
+
 TEST_F(PlayerRequests, LeavingDuringTheRunOnSettlesTheResultWithoutPauseOrView) {
     Ask(StartMissionRequest("Level_Outskirts_01"));
     ASSERT_TRUE(_world.RunUntil([&] { return _player.Get<BattleSessionService>().CurrentMissionSettings(); }));
