@@ -61,8 +61,8 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
     EXPECT_EQ(Gate("spider_gate_2").State(), ZoneGateState::NoBarrier);
     EXPECT_EQ(Boss(world), nullptr) << "not before the hero is in the clearing";
 
-    // In the clearing the way back is blocked and the spider comes down; the north gate holds until it falls. The
-    // armour charge by the entrance is the hero's on the way in.
+    // In the clearing the way back is blocked and the spider comes down; the north gate holds until it and its young
+    // are down.
     FightAlong(11, TheBoss);
     EXPECT_FALSE(charge()) << "picked up";
     EXPECT_EQ(Gate("clearing_back").State(), ZoneGateState::BarrierOnly);
