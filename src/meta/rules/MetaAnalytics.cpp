@@ -26,6 +26,8 @@ ApplicationLifetimeAnalytics::ApplicationLifetimeAnalytics(IAnalyticsService& an
         _store.Flush();
     }
     ReportDeferredQuit(firstRun);
+    // At once too: a run that ends within its first second has been a run all the same.
+    KeepSession();
     _everySecond = scheduler.Every(
         1, [this] { KeepSession(); }, TimeKind::Real);
 }
