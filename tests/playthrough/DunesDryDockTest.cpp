@@ -84,12 +84,8 @@ TEST_F(DryDockNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPl
 TEST(DryDockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, {"Ranger_Rare_2", "Rifle_Rare_3"});
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 14) << sweep.Fell << " deaths";
-    fmt::print("Dry Dock over 20 draws: {} won, {} died\n", sweep.Won, sweep.Fell);
+    Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, {"Ranger_Rare_2", "Rifle_Rare_3"})
+        .Expect(14, "Dry Dock");
 }
 
 }  // namespace

@@ -76,12 +76,7 @@ TEST_F(FurnaceRow, AHeroThatNeverMovesIsOverrun) {
 TEST(FurnaceRowSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // A run may end in a death, as a player's try may, but none may leave a shutter shut, the switch asleep or an
     // enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, {HeroStep, Weapon});
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("Furnace Row over 20 draws: {} won, {} died ({})\n", sweep.Won, sweep.Fell,
-               fmt::join(sweep.Fallen, ", "));
+    Testing::SweepSeeds(Mission, FurnaceRowRoute, {HeroStep, Weapon}).Expect(16, "Furnace Row");
 }
 
 }  // namespace

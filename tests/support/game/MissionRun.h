@@ -133,6 +133,9 @@ struct SeedSweep {
 
     /// The runs' mean of a figure.
     double Mean(double (*figure)(const RunResult&)) const;
+    /// No run was stuck, none logged a problem, at least `wins` were won; prints how they went, under the mission's
+    /// name.
+    void Expect(int wins, std::string_view name) const;
 };
 
 /// `count` runs from seed `first` on, each from the profile with the missions before this one passed.
