@@ -51,10 +51,10 @@ TEST_F(DryDock, TheHeroFightsUpTheQuayRoundTheFreighterAndThroughTheYardAndWinsA
     EXPECT_EQ(figures.Kills, 10 + 18 + 11) << "every enemy of the waves fell, the matryoshka's brood too";
     EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
     EXPECT_GT(figures.Hits, 0);
-    EXPECT_GT(abilityCalls, 0) << "the airstrike was called on a pack";
+    EXPECT_GT(abilitiesUsed, 0) << "the airstrike was called on a pack";
     EXPECT_TRUE(hero->IsAlive().Value());
     fmt::print("Dry Dock: {:.0f} s, {} kills, {} hits for {} health, {} gold, {} airstrikes\n", took, figures.Kills,
-               figures.Hits, figures.Damage, figures.Gold, abilityCalls);
+               figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
     ExpectWon("Dry Dock");
     const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
     EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
@@ -71,21 +71,22 @@ TEST_F(DryDock, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
 
 class DryDockNeverUpgraded : public Testing::DunesRun {
 protected:
-    DryDockNeverUpgraded() : DunesRun("Level_Dunes_01", Testing::DryDockRoute, "Ranger_Common_1", "Rifle_Common_1") {}
+    DryDockNeverUpgraded() : DunesRun("Level_Dunes_01", Testing::DryDockRoute, Testing::NeverUpgraded) {}
 };
 
 TEST_F(DryDockNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPlayed) {
     ASSERT_NE(hero, nullptr);
-    EXPECT_FALSE(PlayThrough());
-    EXPECT_FALSE(hero->IsAlive().Value());
-    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", Now() - startedAt, fighter.Figures().Kills);
+    const Testing::RunResult result = FightThrough();
+    EXPECT_FALSE(result.Won);
+    EXPECT_TRUE(result.Fell) << "stopped after " << result.Legs << " legs";
+    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", result.Seconds, result.Figures.Kills);
 }
 
 TEST(DryDockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, {"Ranger_Rare_2", "Rifle_Rare_3"})
-        .Expect(14, "Dry Dock");
+    Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, Testing::DunesSpender, 2, 20, true)
+        .Expect(15, "Dry Dock");
 }
 
 }  // namespace

@@ -110,8 +110,16 @@ void MissionRun::FightAlong(size_t first, size_t end) {
     ASSERT_NE(hero, nullptr) << "the hero never came";
     for (size_t leg = first; leg < end; ++leg) {
         const Platform::Vec3 at = Hero();
-        ASSERT_TRUE(thumb.Fight(fighter, leg)) << "stuck short of " << route[leg].Station.x << ", "
-                                               << route[leg].Station.z << " at " << at.x << ", " << at.z;
+        const bool done = _world.RunUntil(
+            [&] {
+                if (fighter.HasDone(leg)) return true;
+                if (useAbilities && UseAbilityWhenReady()) return false;
+                thumb.Follow(fighter.Steer(leg));
+                return false;
+            },
+            150);
+        ASSERT_TRUE(done) << "stuck short of " << route[leg].Station.x << ", " << route[leg].Station.z << " at " << at.x
+                          << ", " << at.z;
         ASSERT_EQ(defeats, 0) << "fell on the way to leg " << leg;
         _legs = std::max(_legs, leg + 1);
     }
@@ -282,7 +290,7 @@ void SeedSweep::Expect(int wins, std::string_view name) const {
 }
 
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile, std::uint64_t first,
-                     int count) {
+                     int count, bool useAbilities) {
     SeedSweep sweep;
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); ++seed) {
         BattleWorld world(seed, {});
@@ -290,6 +298,7 @@ SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const
         for (std::string& before : MissionsBefore(world, mission)) passed.Passed.push_back(std::move(before));
         Equip(world, passed);
         MissionRun run(world, mission, route);
+        run.useAbilities = useAbilities;
         run.Start();
         const RunResult result = run.FightThrough();
         sweep.Runs.push_back(result);

@@ -56,8 +56,8 @@ public:
     void Enter();
 
     Game::Zones::ZoneGateController& Gate(std::string_view id);
-    /// Fights along the route's legs from `first` up to, not including, `end`; fails the test where the hero gets
-    /// stuck or falls.
+    /// Fights along the route's legs from `first` up to, not including, `end`, with the abilities when
+    /// `useAbilities` is set; fails the test where the hero gets stuck or falls.
     void FightAlong(size_t first, size_t end);
     /// Fights the whole route and steps into the ring, and stops early where the hero falls or gets stuck: what
     /// came of it. With `useAbilities` the player taps an ability's button whenever one is ready and enemies are
@@ -138,8 +138,9 @@ struct SeedSweep {
     void Expect(int wins, std::string_view name) const;
 };
 
-/// `count` runs from seed `first` on, each from the profile with the missions before this one passed.
+/// `count` runs from seed `first` on, each from the profile with the missions before this one passed; with
+/// `useAbilities` the player calls the hero's abilities as `MissionRun::FightThrough` does.
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile = {},
-                     std::uint64_t first = 2, int count = 20);
+                     std::uint64_t first = 2, int count = 20, bool useAbilities = false);
 
 }  // namespace Testing
