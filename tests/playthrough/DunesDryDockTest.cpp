@@ -85,14 +85,8 @@ TEST_F(DryDockNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPl
 TEST(DryDockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, Testing::DunesSpender, 2, 20, true);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 15) << sweep.Fell << " fell";
-    fmt::print("Dry Dock over 20 draws: {} won, {} fell, {:.0f} s and {:.0f} gold on average\n", sweep.Won, sweep.Fell,
-               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, Testing::DunesSpender, 2, 20, true)
+        .Expect(15, "Dry Dock");
 }
 
 }  // namespace
