@@ -1,5 +1,6 @@
 // The Foundry's second and third missions as the player sees them: Furnace Row's casting floor, its row of furnaces
-// with the wires live and then cut, and the power house; and the win at the truck.
+// with the wires live, its switch thrown and the power house; The Juggernaut's slag yard, gantry lane and the boss in
+// the casting hall; and each won at the truck.
 
 #include "Tour.h"
 #include "meta/player/BattleSessionService.h"
@@ -47,6 +48,7 @@ void FurnaceRow(Studio& studio, const std::string& name, size_t legs, float sett
     studio.Shoot(name);
 }
 
+const Stop rowStart("furnace_row_start", [](Studio& studio) { FurnaceRow(studio, "furnace_row_start", 0, 1.5f); });
 const Stop rowCasting("furnace_row_casting", [](Studio& studio) { FurnaceRow(studio, "furnace_row_casting", 1, 3); });
 const Stop rowWires("furnace_row_wires", [](Studio& studio) { FurnaceRow(studio, "furnace_row_wires", 5, 2.5f); });
 const Stop rowSwitch("furnace_row_switch", [](Studio& studio) { FurnaceRow(studio, "furnace_row_switch", 11, 0.2f); });
@@ -58,6 +60,24 @@ const Stop rowWon("furnace_row_won", [](Studio& studio) {
     thumb.Push({0, 1});
     world.RunSeconds(2.8f);
     studio.Shoot("furnace_row_won");
+});
+
+void Juggernaut(Studio& studio, const std::string& name, size_t legs, float settle) {
+    Testing::BattleWorld& world = Enter(studio, "Level_Foundry_03", "Ranger_Rare_1", "Rifle_Epic_1");
+    FightAlong(world, Testing::JuggernautRoute, legs, settle);
+    studio.Shoot(name);
+}
+
+const Stop juggernautYard("juggernaut_yard", [](Studio& studio) { Juggernaut(studio, "juggernaut_yard", 0, 2.5f); });
+const Stop juggernautLane("juggernaut_lane", [](Studio& studio) { Juggernaut(studio, "juggernaut_lane", 7, 2); });
+const Stop juggernautHall("juggernaut_hall", [](Studio& studio) { Juggernaut(studio, "juggernaut_hall", 12, 12); });
+const Stop juggernautWon("juggernaut_won", [](Studio& studio) {
+    Testing::BattleWorld& world = Enter(studio, "Level_Foundry_03", "Ranger_Rare_1", "Rifle_Epic_1");
+    FightAlong(world, Testing::JuggernautRoute, std::size(Testing::JuggernautRoute), 0);
+    Testing::Thumb thumb(world);
+    thumb.Push({0, 1});
+    world.RunSeconds(2.8f);
+    studio.Shoot("juggernaut_won");
 });
 
 }  // namespace

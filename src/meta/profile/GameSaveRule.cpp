@@ -31,14 +31,16 @@ GameSaveRule::GameSaveRule(GameMessenger& bus, PlayerProfileService& profile, Sc
 }
 
 void GameSaveRule::SaveGame(bool isLocalOnly) {
-    const bool saved = _profile.SaveProfile(isLocalOnly);
-    // Every periodic save tries again; telling each time would only nag.
-    if (!saved && _lastSaved && _views) {
-        TextMessageViewData data;
-        data.Text = SaveFailedText;
-        _views->ShowView<TextMessageView>(std::move(data), {}, GameConstants::FxViewHolder);
+    if (_profile.SaveProfile(isLocalOnly)) {
+        _hasTold = false;
+        return;
     }
-    _lastSaved = saved;
+    // Every periodic save tries again; telling each time would only nag.
+    if (_hasTold || !_views || !_views->HasHolder(GameConstants::FxViewHolder)) return;
+    TextMessageViewData data;
+    data.Text = SaveFailedText;
+    _views->ShowView<TextMessageView>(std::move(data), {}, GameConstants::FxViewHolder);
+    _hasTold = true;
 }
 
 }  // namespace Game::Services

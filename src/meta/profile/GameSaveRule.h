@@ -13,7 +13,8 @@ class PlayerProfileService;
 class ViewService;
 
 /// Saves the profile at intervals, on request, and when the game is quit or sent to the background. When the device
-/// stops taking saves (a full disk), it tells the player once, and again only after saves have worked in between.
+/// stops taking saves (a full disk), it tells the player once, as soon as the scene has room for the message, and
+/// again only after saves have worked in between.
 class GameSaveRule {
 public:
     static constexpr const char* SaveFailedText = "Cannot save your progress";
@@ -26,7 +27,7 @@ public:
 private:
     PlayerProfileService& _profile;
     ViewService* _views;
-    bool _lastSaved = true;
+    bool _hasTold = false;
     Subscriptions _subscriptions;
 };
 

@@ -46,9 +46,14 @@ TEST(Disk, AFullDiskKeepsTheLastGoodSaveTellsThePlayerOnceAndTakesTheProgressWhe
 
         disk.SetFull(true);
         game.Give(CurrencyType::Gold, 50);
+        // The title has no room for messages: the first failure there is told in the next scene that has.
+        game.Go("PrePreLoader");
         Save(game);
-        EXPECT_EQ(game.Logs.Take("local NOT ok"), 1);
-        EXPECT_EQ(game.Logs.Take("database or disk is full"), 1);
+        EXPECT_GE(game.Logs.Take("local NOT ok"), 1);
+        game.Go("Menu");
+        Save(game);
+        EXPECT_GE(game.Logs.Take("local NOT ok"), 1);
+        EXPECT_GE(game.Logs.Take("database or disk is full"), 2);
         EXPECT_THAT(Toasts(game), testing::ElementsAre(GameSaveRule::SaveFailedText));
         // The periodic saves fail as well, and do not say so again.
         game.RunSeconds(31);

@@ -156,7 +156,8 @@ bool MissionRun::UseAbilityWhenReady() {
                Length(Platform::Vec2(enemy->Position().x - Hero().x, enemy->Position().z - Hero().z)) <
                    Fighter::StandWithin;
     });
-    if (!near) return false;
+    // A tap that called nothing is not tried again at once.
+    if (!near || Now() < _abilityTappedAt + 3) return false;
     for (const HeroAbilities::HeroAbility* ability : abilities->Abilities()) {
         if (ability->Readiness().Value() < 1 || !ability->CanBeUsed().Value()) continue;
         for (auto* button : _world.FindAll<HeroAbilities::UI::AbilityButtonView>()) {
@@ -164,6 +165,8 @@ bool MissionRun::UseAbilityWhenReady() {
             // The thumb leaves the stick for the button, as a player's does.
             thumb.Lift();
             TapOn(_world, button->GetObject());
+            _abilityTappedAt = Now();
+            if (ability->Readiness().Value() >= 1) return false;
             ++abilitiesUsed;
             return true;
         }
@@ -291,6 +294,7 @@ SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const
             ++sweep.Won;
         } else if (result.Fell) {
             ++sweep.Fell;
+            sweep.Fallen.push_back(fmt::format("seed {} on leg {}", seed, result.Legs));
         } else if (run.hero) {
             sweep.Stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, result.Legs,
                                               run.Hero().x, run.Hero().z));
