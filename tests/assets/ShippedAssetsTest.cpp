@@ -33,8 +33,7 @@ namespace {
 using testing::IsEmpty;
 
 /// Missions that stand on the map before their levels are built; each leaves this list when its scene comes.
-const std::set<std::string, std::less<>> Unbuilt = {"Level_Foundry_03", "Level_Dunes_02",
-                                                    "Level_Dunes_03"};
+const std::set<std::string, std::less<>> Unbuilt = {};
 
 /// What the templates and scenes hold, read as the game reads them.
 struct Contents {
