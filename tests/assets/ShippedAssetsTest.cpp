@@ -32,9 +32,6 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Missions that stand on the map before their levels are built; each leaves this list when its scene comes.
-const std::set<std::string, std::less<>> Unbuilt = {};
-
 /// What the templates and scenes hold, read as the game reads them.
 struct Contents {
     /// Each asset that does not build, and each sprite that is not there, with the asset that names it.
@@ -164,8 +161,7 @@ TEST_F(ShippedAssets, RecordsNameTemplatesScenesAndIconsThatExist) {
     for (const Config::ShadowAllyConfig& shadow : config.ShadowAllyConfigs)
         needTemplate(shadow.VisualAddress, shadow.Id);
     for (const Config::MissionsSettings& mission : config.MissionsSettings) {
-        if (!world.HasScene(mission.SceneName) && !Unbuilt.contains(mission.Id))
-            missing.push_back(fmt::format("{}: no scene", mission.Id));
+        if (!world.HasScene(mission.SceneName)) missing.push_back(fmt::format("{}: no scene", mission.Id));
     }
 
     // Icons by the ids that records give and that the menu makes of classes, rarities, currencies and abilities.

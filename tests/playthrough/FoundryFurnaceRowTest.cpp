@@ -46,8 +46,7 @@ TEST_F(FurnaceRow, TheHeroWeavesThroughTheLiveWiresThrowsTheRowsSwitchAndWinsAtT
         if (fighter.IsClear("row")) return;
         ++(Gate("gate_2").State() == ZoneGateState::LockedBarrier && LiveWires() == 3 ? heldWhileFought : openedEarly);
     });
-    FightAlong(4, 10);
-    FightAlong(10, 12);
+    FightAlong(4, 12);
     EXPECT_GT(heldWhileFought, 0);
     EXPECT_EQ(openedEarly, 0);
     EXPECT_EQ(Gate("gate_2").State(), ZoneGateState::NoBarrier);
