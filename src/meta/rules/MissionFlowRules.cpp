@@ -68,10 +68,12 @@ MissionLoadCompleteRule::MissionLoadCompleteRule(GameMessenger& bus, ViewService
 
 void MissionLoadCompleteRule::OnMissionLoaded(const MissionLoadedEvent& event) {
     _bus.RaiseEvent(ShowUIRequest(false));
+    _session.SetCurrentMission(event.Id);
+    // A training mission's scene opens its own start view as soon as it plays, which is before this.
+    if (_views.ViewActive<MissionStartView>()) return;
     MissionStartViewData data;
     data.MissionsSettings = _configs.Config().GetElement<MissionsSettings>(event.Id);
     _views.ShowView<MissionStartView>(std::move(data), [this] { _bus.RaiseEvent(ShowUIRequest(true)); });
-    _session.SetCurrentMission(event.Id);
 }
 
 EndMissionRule::EndMissionRule(GameMessenger& bus, Common::SceneLoadService& scenes, Common::MissionService& missions,

@@ -21,7 +21,8 @@ class Scope;
 namespace Testing {
 
 /// The game as the program starts it, over a data folder that may outlive it, standing in the menu with the
-/// tutorial's missions played. Tests touch it only through the screen: taps on the centres of what they name.
+/// tutorial played, unless it is a new player's. Tests touch it only through the screen: taps on the centres of what
+/// they name.
 class MenuWorld : public TestWorld {
 public:
     struct Options {
@@ -33,9 +34,12 @@ public:
         std::function<void(Platform::Scope&)> Bind;
         /// Puts the test's own stand-ins for the world outside among the platform's systems, before the game is made.
         std::function<void(Platform::Scope&)> BindSystems;
+        /// A player who has not been through the training: the game stays where its load ends, before any scene.
+        bool NewPlayer = false;
     };
 
-    explicit MenuWorld(const std::filesystem::path& folder, Options options = {});
+    explicit MenuWorld(const std::filesystem::path& folder);
+    MenuWorld(const std::filesystem::path& folder, Options options);
 
     template <class T>
     T& Get() {
