@@ -22,17 +22,12 @@ namespace {
 constexpr std::string_view Title = "Cinderfront";
 constexpr std::string_view FirstScene = "PrePreLoader";
 
-/// An installed game keeps its assets beside the program; one run from its build folder takes them from the source.
 std::filesystem::path AssetFolder() {
-    const std::filesystem::path candidates[] = {
-        Platform::ProgramFolder() / "../share/cinderfront/assets",
-        SourceFolder() / "assets",
-    };
-    for (const std::filesystem::path& folder : candidates) {
-        if (std::filesystem::is_directory(folder)) return std::filesystem::weakly_canonical(folder);
+    const std::filesystem::path folder = AssetFolderFor(Platform::ProgramFolder());
+    if (!std::filesystem::is_directory(folder)) {
+        throw std::runtime_error(fmt::format("The game's assets are missing: {} does not exist", folder.string()));
     }
-    throw std::runtime_error(fmt::format("The game's assets are missing: neither {} nor {} exists",
-                                         candidates[0].string(), candidates[1].string()));
+    return std::filesystem::weakly_canonical(folder);
 }
 
 Platform::WorldSettings SettingsFor(const LaunchOptions& options) {

@@ -79,8 +79,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<EngineAnalyticsHandler>().As<IAnalyticsHandler>();
     scope.Add<AnalyticsService>().As<IAnalyticsService>().Eager();
     scope.Add<AnalyticsTools>();
-    scope.Add<PlayerAnalytics>().Eager();
-    scope.Add<HeroAnalytics>().Eager();
+    ProjectAnalyticsEventSystemInstaller::Install(scope);
 
     // Common services.
     scope.Add<GameMessenger>();

@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <fstream>
+
+#include <gmock/gmock.h>
 
 #include "app/ProjectInstaller.h"
 #include "frame/GameConstants.h"
@@ -16,8 +18,11 @@
 #include "meta/player/ItemsService.h"
 #include "meta/player/PendingEventsService.h"
 #include "meta/profile/PlayerProfileService.h"
+#include "meta/support/RealTime.h"
+#include "platform/assets/Json.h"
 #include "scenarios/tutorial/TutorialService.h"
 #include "support/game/PassedTutorial.h"
+#include "support/platform/TemporaryFolder.h"
 #include "support/platform/TestWorld.h"
 
 namespace Game {
@@ -80,6 +85,45 @@ TEST(Project, WritesAnalyticsToTheLogOnlyWhenAsked) {
         Installers::ComposeProject(world, {.LogAnalyticsEventsToConsole = log});
         EXPECT_EQ(world.ProjectScope().GetAll<IAnalyticsHandler>().size(), log ? 5u : 4u);
     }
+}
+
+TEST(Project, ReportsEveryStartTheFirstOneAndHowLongTheRunBeforeLasted) {
+    Testing::TemporaryFolder folder;
+    const auto clock = std::make_shared<Testing::ManualWallClock>();
+    WorldSettings settings = Testing::TestSettings();
+    settings.DataFolder = folder.Path();
+    settings.Wall = clock;
+    const auto startAndRun = [&](int seconds) {
+        Testing::TestWorld world(settings);
+        Installers::ComposeProject(world, {});
+        const auto& analytics = world.ProjectScope().Get<IAnalyticsService>();
+        ASSERT_TRUE(Testing::RunInRealTime(
+                        world, [&] { return analytics.IsInitialized().Value(); }, 5)
+                        .Reached);
+        for (int second = 0; second < seconds; ++second) {
+            clock->Advance(std::chrono::seconds(1));
+            world.RunSeconds(1);
+        }
+        // The first start has no run before it to report, and that is no fault.
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    };
+    startAndRun(3);
+    clock->Advance(std::chrono::hours(5));
+    startAndRun(1);
+
+    std::vector<std::string> events;
+    std::ifstream journal(folder / "analytics" / "engine.jsonl");
+    for (std::string line; std::getline(journal, line);) {
+        const Json json = Json::Parse(line);
+        const std::string name = json.Get("event").Text();
+        if (!name.starts_with("Application")) continue;
+        const Json parameters = json.Get("parameters");
+        events.push_back(name == "ApplicationQuit" ? fmt::format("{} {} {}", name, parameters.Get("utc").Text(),
+                                                                 parameters.Get("sessionTime").ToText())
+                                                   : name);
+    }
+    EXPECT_THAT(events, testing::ElementsAre("ApplicationStart", "ApplicationFirstRun", "ApplicationStart",
+                                             "ApplicationQuit 03/01/2025 00:00:03 3"));
 }
 
 }  // namespace

@@ -7,62 +7,22 @@
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
 #include "platform/audio/AudioSource.h"
-#include "support/game/BattleWorld.h"
-#include "support/game/Fighter.h"
 #include "support/game/LoadingBayRoute.h"
-#include "support/game/Thumb.h"
+#include "support/game/MissionRun.h"
 #include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
 
 using ::Game::UI::Views::MissionFinishView;
-using ::Game::UI::Views::MissionStartView;
 
 constexpr std::string_view Mission = "Level_Foundry_01";
 /// What a player who reached the Foundry carries: the Ranger with the pistol upgraded as far as common goes.
-constexpr std::string_view Weapon = "Pistol_Common_4";
+const Testing::Profile Reached{{}, "Pistol_Common_4"};
 
-/// Arms the hero, starts the mission as the map does and waits out the intro: the hero, once it has come in.
-IPlayerHero* Begin(Testing::BattleWorld& world) {
-    world.ArmWith(Weapon);
-    world.Project<GameMessenger>().RaiseEvent(StartMissionRequest(std::string(Mission)));
-    world.RunUntil([&] { return world.SceneName() == Mission; });
-    IPlayerHero* hero = world.WaitForHero(3);
-    world.RunUntil([&] { return world.Find<MissionStartView>() == nullptr; });
-    return hero;
-}
-
-class LoadingBay : public testing::Test {
+class LoadingBay : public Testing::MissionTest {
 protected:
-    LoadingBay() {
-        hero = Begin(world);
-        finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
-            [this](const LevelFinishedEvent& event) { (event.IsDefeat ? defeats : wins) += 1; });
-    }
-
-    Zones::ZoneGateController& Gate(std::string_view id) {
-        for (auto* gate : world.FindAll<Zones::ZoneGateController>(Search::InactiveToo)) {
-            if (gate->Id() == id) return *gate;
-        }
-        throw std::logic_error(fmt::format("no gate {}", id));
-    }
-    Vec3 Hero() const { return hero->Position(); }
-
-    void FightAlong(size_t first, size_t end) {
-        for (size_t leg = first; leg < end; ++leg) {
-            const Testing::Leg& way = Testing::LoadingBayRoute[leg];
-            ASSERT_TRUE(thumb.Fight(fighter, leg)) << "stuck short of " << way.Station.x << ", " << way.Station.z
-                                                   << " at " << Hero().x << ", " << Hero().z;
-        }
-    }
-
-    Testing::BattleWorld world;
-    IPlayerHero* hero = nullptr;
-    Testing::Thumb thumb{world};
-    Testing::Fighter fighter{world, Testing::LoadingBayRoute};
-    Subscription finished;
-    int wins = 0, defeats = 0;
+    LoadingBay() : MissionTest(Mission, Testing::LoadingBayRoute, Reached) {}
 };
 
 TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
@@ -148,38 +108,13 @@ TEST_F(LoadingBay, AHeroThatStandsWhereItCameInLoses) {
 TEST(LoadingBaySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    std::vector<std::string> stuck;
-    int wins = 0, deaths = 0;
-    for (std::uint64_t seed = 2; seed <= 21; ++seed) {
-        Testing::BattleWorld world(seed, {});
-        IPlayerHero* hero = Begin(world);
-        ASSERT_NE(hero, nullptr);
-        Testing::Thumb thumb(world);
-        Testing::Fighter fighter(world, Testing::LoadingBayRoute);
-        bool won = false;
-        const Subscription finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
-            [&](const LevelFinishedEvent& event) { won = !event.IsDefeat; });
-        size_t leg = 0;
-        while (leg < std::size(Testing::LoadingBayRoute) && thumb.Fight(fighter, leg)) ++leg;
-        if (leg == std::size(Testing::LoadingBayRoute)) {
-            world.RunUntil([&] {
-                thumb.Push({0, 1});
-                return won;
-            });
-        }
-        if (won) {
-            ++wins;
-        } else if (!hero->IsAlive().Value()) {
-            ++deaths;
-        } else {
-            stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg, hero->Position().x,
-                                        hero->Position().z));
-        }
-        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
-    }
-    EXPECT_THAT(stuck, testing::IsEmpty());
-    EXPECT_GE(wins, 16) << deaths << " deaths";
-    fmt::print("Loading Bay over 20 draws: {} won, {} died\n", wins, deaths);
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::LoadingBayRoute, Reached);
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
+    fmt::print("Loading Bay over 20 draws: {} won, {} died, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
+               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
+               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace

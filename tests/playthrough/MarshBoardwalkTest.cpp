@@ -2,19 +2,22 @@
 // the boardwalk by the overlay's stick and won on the bank; and lost by one who walks the way but stands still in
 // every fight.
 
+#include "battle/zones/ZoneGateController.h"
 #include "platform/audio/AudioSource.h"
 #include "playthrough/MarshBoardwalkRoute.h"
-#include "playthrough/MarshRun.h"
+#include "support/game/MissionRun.h"
+#include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
 
 using ::Game::UI::Views::MissionFinishView;
 
-class Boardwalk : public Testing::MarshRun {
+class Boardwalk : public Testing::MissionTest {
 protected:
-    // The rifle one level up: at level 3 the pools' fight is won by too thin a margin to hold on every build.
-    Boardwalk() : MarshRun("Level_Marsh_01", Testing::MarshBoardwalkRoute, "Rifle_Common_4") {}
+    // The profile a player has after the Outskirts, the Ranger at its third step, with the rifle one level up: at
+    // level 3 the pools' fight is won by too thin a margin to hold on every build.
+    Boardwalk() : MissionTest("Level_Marsh_01", Testing::MarshBoardwalkRoute, {"Ranger_Common_3", "Rifle_Common_4"}) {}
 };
 
 TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {

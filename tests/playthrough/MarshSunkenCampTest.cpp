@@ -3,17 +3,21 @@
 // and lost by one who walks the way but stands still in every fight.
 
 #include "battle/pickups/Pickups.h"
-#include "playthrough/MarshRun.h"
+#include "battle/zones/ZoneGateController.h"
 #include "playthrough/MarshSunkenCampRoute.h"
+#include "support/game/MissionRun.h"
+#include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
 
 using ::Game::UI::Views::MissionFinishView;
 
-class SunkenCamp : public Testing::MarshRun {
+class SunkenCamp : public Testing::MissionTest {
 protected:
-    SunkenCamp() : MarshRun("Level_Marsh_02", Testing::MarshSunkenCampRoute) {}
+    /// The profile a player has after the Outskirts: the Ranger at its third step with the rifle at level 3.
+    SunkenCamp()
+        : MissionTest("Level_Marsh_02", Testing::MarshSunkenCampRoute, {"Ranger_Common_3", "Rifle_Common_3"}) {}
 };
 
 TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore) {

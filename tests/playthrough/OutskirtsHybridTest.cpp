@@ -7,17 +7,15 @@
 #include "battle/zones/ZoneGateController.h"
 #include "enemies/EnemyPool.h"
 #include "playthrough/OutskirtsRoutes.h"
-#include "playthrough/OutskirtsRun.h"
+#include "support/game/MissionRun.h"
 
 namespace Game {
 namespace {
 
-using Testing::MissionRun;
-
-class TheHybrid : public MissionRun {
+class TheHybrid : public Testing::MissionTest {
 protected:
     /// The Ranger as the gold of the first two missions leaves it: two steps up and its rifle improved twice.
-    TheHybrid() : MissionRun("Level_Outskirts_03", Testing::HybridRoute, "Ranger_Common_3", "Rifle_Common_3") {}
+    TheHybrid() : MissionTest("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"}) {}
 
     /// The hybrid on the field, if it has come.
     IEnemy* Boss() {
@@ -61,6 +59,18 @@ TEST_F(TheHybrid, TheHeroFightsThroughTheYardAndFellsTheHybridInTheSquare) {
 
 TEST_F(TheHybrid, AHeroThatNeverMovesIsOverrun) {
     ExpectStandingStillLoses();
+}
+
+TEST(TheHybridSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
+    // try may, but none may leave a gate shut or an enemy out of reach.
+    const Testing::SeedSweep sweep =
+        Testing::SweepSeeds("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"});
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
+    fmt::print("The Hybrid over 20 draws: {} won, {} died, {:.0f} s on average\n", sweep.Won, sweep.Fell,
+               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }));
 }
 
 }  // namespace

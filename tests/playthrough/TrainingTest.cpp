@@ -10,8 +10,11 @@
 #include "frame/messages/GameMessages.h"
 #include "frame/state/GameStateService.h"
 #include "frame/views/InterfaceServices.h"
+#include "frame/views/ViewService.h"
 #include "meta/player/MissionService.h"
 #include "platform/canvas/Element.h"
+#include "platform/core/RandomSource.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "scenarios/tutorial/TutorialService.h"
 #include "support/game/Fighter.h"
@@ -20,9 +23,12 @@
 #include "support/game/Thumb.h"
 #include "support/platform/TemporaryFolder.h"
 #include "ui/battle/Abilities.h"
+#include "ui/battle/BattlePopups.h"
+#include "ui/buttons/EventButtons.h"
 #include "ui/items/ItemViews.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
+#include "ui/popups/Popups.h"
 #include "ui/tutorial/TutorialHints.h"
 #include "units/registry/BattleUnits.h"
 
@@ -77,9 +83,18 @@ protected:
     bool AllPassed() {
         return std::ranges::all_of(Stages, [&](const std::string& stage) { return Passed(stage); });
     }
-    /// Kills the game when the test has asked for it.
+    /// Kills the game when the test has asked for it, and lets a restless player's finger land now and then.
     void Check() {
         if (killWhen && killWhen()) throw Killed{};
+        if (!strays || Now() < nextStray) return;
+        nextStray = Now() + strays->Between(0.8f, 2.5f);
+        // Anywhere below the top bar, whose pause button a player does not hit by chance.
+        const Vec2 at(strays->Between(40, 1040), strays->Between(40, 1900));
+        auto& input = world->Get<Input>();
+        input.Press(StrayFinger, at);
+        world->RunFrames(1);
+        input.Release(StrayFinger, at);
+        ++strayTaps;
     }
     bool RunUntil(const std::function<bool()>& condition, float seconds = 20) {
         return world->RunUntil(
@@ -163,6 +178,7 @@ protected:
             world->RunSeconds(1);
             ASSERT_NO_FATAL_FAILURE(TouchStick());
         }
+        if (std::exchange(fallToTheOfficer, false)) return FallAndLeave();
         ASSERT_NO_FATAL_FAILURE(RunTo({0, 0, 54}));
         thumb->Lift();
         ASSERT_TRUE(RunUntil([&] { return kills == 2; }, 40));
@@ -184,6 +200,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(TouchStick());
         }
         ASSERT_TRUE(RunUntil([&] { return kills == 2; }, 30));
+        if (std::exchange(leaveLiveFire, false)) return Leave();
         ASSERT_NO_FATAL_FAILURE(RunTo({0, 0, 33}));
         thumb->Lift();
         if (!Passed("TutorialFightAbilityFill")) {
@@ -223,7 +240,35 @@ protected:
         thumb->Lift();
         EXPECT_TRUE(lessons->Shown<MissionFinishView>()->Data().IsSuccess);
         world->RunSeconds(3);
-        world->Tap(*lessons->Shown<MissionFinishView>()->GetObject().FindNamed("Panel/Continue/Button"));
+        if (auto* result = lessons->Shown<MissionFinishView>())
+            world->Tap(*result->GetObject().FindNamed("Panel/Continue/Button"));
+        ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Menu"; }));
+    }
+
+    /// Stands where the officer outranges the hero until it falls, lets the offer to revive run out, and takes the
+    /// defeat's button back to the menu.
+    void FallAndLeave() {
+        thumb->Lift();
+        ASSERT_TRUE(RunUntil([&] { return !Alive(); }, 300)) << "the officer never felled the hero";
+        ASSERT_TRUE(RunUntil([&] { return lessons->Shown<MissionFinishView>() != nullptr; }, 30));
+        EXPECT_FALSE(lessons->Shown<MissionFinishView>()->Data().IsSuccess);
+        world->RunSeconds(3);
+        if (auto* result = lessons->Shown<MissionFinishView>())
+            world->Tap(*result->GetObject().FindNamed("Panel/Continue/Button"));
+        ASSERT_TRUE(RunUntil([&] { return world->SceneName() != "Level_Tutorial_01"; }));
+    }
+
+    /// The pause button, the pause menu's exit, and yes to the question whether to leave.
+    void Leave() {
+        thumb->Lift();
+        world->RunSeconds(0.5f);
+        world->Tap(world->Find<::Game::UI::CommandButtons::PauseButtonCommand>()->GetObject());
+        ASSERT_TRUE(RunUntil([&] { return lessons->Shown<::Game::UI::Views::PauseView>() != nullptr; }, 5));
+        world->RunSeconds(0.5f);
+        world->Tap(*lessons->Shown<::Game::UI::Views::PauseView>()->GetObject().FindNamed("Exit"));
+        ASSERT_TRUE(RunUntil([&] { return lessons->Shown<::Game::UI::Views::PromptPopupView>() != nullptr; }, 5));
+        world->RunSeconds(0.5f);
+        world->Tap(*lessons->Shown<::Game::UI::Views::PromptPopupView>()->GetObject().FindNamed("Yes"));
         ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Menu"; }));
     }
 
@@ -239,6 +284,13 @@ protected:
             },
             120);
         if (world->SceneName() != "Menu") return;
+        // What a stray tap opened is closed by a tap on its backdrop.
+        auto& views = world->Get<Services::ViewService>();
+        for (int tries = 0; tries < 5 && (views.AnyViewUnder("popup") || views.AnyViewUnder("settings")); ++tries) {
+            Testing::TapAt(*world, {540, 120});
+            world->RunSeconds(1);
+        }
+        if (!world->Get<Services::TutorialService>().TutorialRunning().Value().empty()) return;
         auto& missions = world->Get<Services::Common::MissionService>();
         if (missions.ShowMode() == Services::Common::MissionService::MissionsShowMode::NormalOnly) {
             trained = true;
@@ -276,18 +328,23 @@ protected:
         }
     }
 
-    /// A mission from the map's tab, its node on the map and its start button.
+    /// A mission from the map's tab, its node on the map and its start button; again when a stray tap closed the
+    /// mission's details first.
     void StartFromTheMap(const std::string& mission) {
-        CloseDetails();
-        world->OpenTab("map");
-        ASSERT_TRUE(RunUntil([&] { return world->Find<MissionStartScreen>() != nullptr; }));
-        world->RunSeconds(1);
-        MissionView* node = world->Find<MissionStartScreen>()->ViewOf(mission);
-        ASSERT_NE(node, nullptr) << mission;
-        world->Tap(*node->GetObject().FindNamed("Spot"));
-        ASSERT_TRUE(RunUntil([&] { return lessons->Shown<MissionInfoView>() != nullptr; }));
-        world->RunSeconds(0.5f);
-        world->Tap(*lessons->Shown<MissionInfoView>()->GetObject().FindNamed("Panel/Start"));
+        for (int tries = 0; tries < 5 && world->SceneName() != mission; ++tries) {
+            CloseDetails();
+            world->OpenTab("map");
+            ASSERT_TRUE(RunUntil([&] { return world->Find<MissionStartScreen>() != nullptr; }));
+            world->RunSeconds(1);
+            MissionView* node = world->Find<MissionStartScreen>()->ViewOf(mission);
+            ASSERT_NE(node, nullptr) << mission;
+            world->Tap(*node->GetObject().FindNamed("Spot"));
+            if (!RunUntil([&] { return lessons->Shown<MissionInfoView>() != nullptr; }, 5)) continue;
+            world->RunSeconds(0.5f);
+            if (auto* details = lessons->Shown<MissionInfoView>())
+                world->Tap(*details->GetObject().FindNamed("Panel/Start"));
+            RunUntil([&] { return world->SceneName() == mission; }, 10);
+        }
         ASSERT_NO_FATAL_FAILURE(Enter(mission));
     }
 
@@ -308,6 +365,11 @@ protected:
     std::map<std::string, double> startedAt, took;
     std::function<bool()> killWhen;
     bool trained = false;
+    bool fallToTheOfficer = false, leaveLiveFire = false;
+    static constexpr Input::Device StrayFinger = 7;
+    std::optional<RandomSource> strays;
+    double nextStray = 0;
+    int strayTaps = 0;
 };
 
 TEST_F(Training, ANewPlayerIsLedThroughEveryLessonInOrderToTheCampaign) {
@@ -315,6 +377,27 @@ TEST_F(Training, ANewPlayerIsLedThroughEveryLessonInOrderToTheCampaign) {
     EXPECT_THAT(completed, testing::ElementsAreArray(Stages));
     EXPECT_THAT(started, testing::ElementsAreArray(Stages)) << "each started once";
     EXPECT_THAT(world->Logs.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(Training, AHeroWhoFallsOrLeavesATrainingMissionIsLedBackIntoItsLessons) {
+    fallToTheOfficer = leaveLiveFire = true;
+    ASSERT_NO_FATAL_FAILURE(PlayThrough());
+    EXPECT_FALSE(fallToTheOfficer || leaveLiveFire) << "both happened";
+    EXPECT_THAT(completed, testing::ElementsAreArray(Stages));
+    EXPECT_EQ(std::ranges::count(started, "TutorialFirstFight"), 2) << "begun again after the fall";
+}
+
+TEST_F(Training, StrayTapsNeverStrandANewPlayer) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        folder = std::make_unique<Testing::TemporaryFolder>();
+        strays.emplace(seed);
+        nextStray = 0;
+        completed.clear();
+        ASSERT_NO_FATAL_FAILURE(PlayThrough());
+        EXPECT_GT(strayTaps, 20);
+        EXPECT_TRUE(Passed("TutorialWeaponUpgrade"));
+    }
 }
 
 TEST_F(Training, KilledAtAnyLessonsStartOrMiddleTheGameLeadsOnWhenStartedAgain) {

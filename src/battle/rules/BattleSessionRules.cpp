@@ -47,8 +47,11 @@ void HeroReviveRule::OnNearDeath() {
     _timeScaleService.Pause(0, 0);
     _offerOpen = true;
     _videoRunning = false;
-    // The offer's closing, however it comes, is the refusal; after a revive the hero no longer listens to it.
-    _viewService.ShowView<ReviveView>(std::function<void()>([this] {
+    // The offer's closing, however it comes, is the refusal; after a revive the hero no longer listens to it. A view
+    // that outlives the battle closes without it.
+    const std::weak_ptr<const bool> alive = _alive;
+    _viewService.ShowView<ReviveView>(std::function<void()>([this, alive] {
+        if (alive.expired()) return;
         _offerOpen = false;
         _battleSessionService.ProceedRevive(false);
         _timeScaleService.Unpause();

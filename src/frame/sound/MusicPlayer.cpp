@@ -2,6 +2,7 @@
 
 #include "frame/registries/SoundVolumeService.h"
 #include "frame/sound/SfxManager.h"
+#include "platform/core/Log.h"
 
 namespace Game::Sound {
 
@@ -43,7 +44,12 @@ void MusicPlayer::ChangeTrack() {
     _nextTrack = (_nextTrack + 1) % _musicClips.size();
     if (_current && _current != next) _sfxManager.ClearMusic();
     _current = std::move(next);
-    // The clips came with the scene, so a track is always ready by the time it is due.
+    // The clips came with the scene, so a track is ready by the time it is due, unless it could not be read: then the
+    // playlist stops rather than skipping on every frame.
+    if (!_current) {
+        Log::Error("Cannot load music");
+        return;
+    }
     _sfxManager.PlayMusic(_current, Guard(this, [this] { ChangeTrack(); }));
 }
 

@@ -47,6 +47,8 @@ TimeService::Timer::Timer(std::string id, TimePoint startTime, TimeSpan timeTota
       _timerFinished([this] { return _timeLeft.Value() <= TimeSpan::zero(); }, _timeLeft) {}
 
 void TimeService::Timer::Refresh(TimePoint now) {
+    // A start ahead of now comes from a clock that was set back; counting from it would stretch the wait by as much.
+    if (_startTime > now) _startTime = now;
     _timeLeft.Set(std::max(SaturatedSubtract(SaturatedAdd(_startTime, _timeTotal), now), TimeSpan::zero()));
 }
 

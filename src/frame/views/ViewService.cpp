@@ -53,6 +53,11 @@ Object* ViewService::GetHolder(std::string_view id) const {
     return found->second.Get();
 }
 
+bool ViewService::HasHolder(std::string_view id) const {
+    const auto found = _holders.find(std::string(id));
+    return found != _holders.end() && found->second;
+}
+
 Component* ViewService::Take(std::string_view typeName, TypeId type) {
     // A type without a template is no pooled view; that is no fault.
     if (!_world.HasTemplate(typeName)) return nullptr;

@@ -39,6 +39,8 @@ public:
     void UnregisterHolder(const std::string& id);
     /// None, with a warning, for an id that is not registered.
     Object* GetHolder(std::string_view id) const;
+    /// Whether the scene has placed that holder, without a warning when it has not.
+    bool HasHolder(std::string_view id) const;
 
     /// Under the holder given, else under "popup"; no data, no instant flag.
     template <class TView>

@@ -1,7 +1,10 @@
 #include "meta/profile/GameSaveRule.h"
 
+#include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
+#include "frame/views/ViewService.h"
 #include "meta/profile/PlayerProfileService.h"
+#include "meta/rules/RuleViews.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/Application.h"
 
@@ -14,8 +17,8 @@ constexpr float RemoteSavePeriod = 45;
 }  // namespace
 
 GameSaveRule::GameSaveRule(GameMessenger& bus, PlayerProfileService& profile, Scheduler& scheduler,
-                           Application& application)
-    : _profile(profile) {
+                           Application& application, ViewService* views)
+    : _profile(profile), _views(views) {
     _subscriptions += bus.Subscribe<ForceSavePlayerDataRequest>(
         [this](const ForceSavePlayerDataRequest& request) { SaveGame(!request.UseRemote); });
     _subscriptions += scheduler.Every(LocalSavePeriod, [this] { SaveGame(true); });
@@ -28,7 +31,16 @@ GameSaveRule::GameSaveRule(GameMessenger& bus, PlayerProfileService& profile, Sc
 }
 
 void GameSaveRule::SaveGame(bool isLocalOnly) {
-    _profile.SaveProfile(isLocalOnly);
+    if (_profile.SaveProfile(isLocalOnly)) {
+        _hasTold = false;
+        return;
+    }
+    // Every periodic save tries again; telling each time would only nag.
+    if (_hasTold || !_views || !_views->HasHolder(GameConstants::FxViewHolder)) return;
+    TextMessageViewData data;
+    data.Text = SaveFailedText;
+    _views->ShowView<TextMessageView>(std::move(data), {}, GameConstants::FxViewHolder);
+    _hasTold = true;
 }
 
 }  // namespace Game::Services

@@ -104,17 +104,22 @@ void PlayerProfileService::SetPlayerDataLoaded() {
     _bus.RaiseEvent(PlayerProfileLoaded());
 }
 
-void PlayerProfileService::SaveProfile(bool isLocalOnly) {
-    if (!_canSave) return Note("Save player data: skipped, the profile is not loaded yet");
+bool PlayerProfileService::SaveProfile(bool isLocalOnly) {
+    if (!_canSave) {
+        Note("Save player data: skipped, the profile is not loaded yet");
+        return true;
+    }
 
     _bus.RaiseEvent(SavePlayerData(&_current));
     _current.Version = ++_version;
-    if (!_prefs.SaveData(_current)) {
+    const bool saved = _prefs.SaveData(_current);
+    if (!saved) {
         Log::Error("Save player data: local NOT ok, the last profile saved is kept");
     } else {
         Note("Save player data: local ok");
     }
     if (!isLocalOnly && _savesToServer && _constants.HasBackend()) Upload();
+    return saved;
 }
 
 void PlayerProfileService::Upload() {

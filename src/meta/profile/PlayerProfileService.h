@@ -45,8 +45,9 @@ public:
     /// Announces `PlayerProfileLoaded`.
     void SetPlayerDataLoaded();
 
-    /// Has every service write its section, and stores the result as the next version.
-    void SaveProfile(bool isLocalOnly);
+    /// Has every service write its section, and stores the result as the next version. False when the device did not
+    /// take it and keeps the version before.
+    bool SaveProfile(bool isLocalOnly);
 
 private:
     enum class Uploads {

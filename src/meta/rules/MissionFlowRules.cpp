@@ -104,8 +104,10 @@ EndMissionRule::EndMissionRule(GameMessenger& bus, Common::SceneLoadService& sce
 void EndMissionRule::OnLevelFinished(const LevelFinishedEvent& event) {
     // While a scene loads, pausing would hold the load's own wait on game time.
     if (_state.IsMenuLoaded() || _state.CurrentGameLoadingState().Value() == LoadingState::Loading) return;
-    if (_finished) return;
+    // A session begun since, as the training's for a new player sent back into it, may finish again.
+    if (_finished && _finishedSession == _session.SessionsBegun()) return;
     _finished = true;
+    _finishedSession = _session.SessionsBegun();
 
     const MissionsSettings* mission = _session.CurrentMissionSettings();
     Result result;

@@ -1,5 +1,7 @@
 #include "platform/storage/StoreFile.h"
 
+#include <cstring>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -64,6 +66,11 @@ StoreFile::StoreFile(std::filesystem::path file) : _path(std::move(file)), _data
 
     // With a write-ahead log a commit survives a power cut at the price of one wait for the disk, not three.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // A file that opens for reading only would refuse every save of the run, long after anyone could be told.
+    if (sqlite3_db_readonly(database, "main") == 1) {
+        throw std::runtime_error(
+            fmt::format("Cannot use the store {}: it can be read but not written.", _path.string()));
+    }
 }
 
 StoredEntries StoreFile::ReadAll() {
@@ -117,6 +124,14 @@ void StoreFile::Check(int status) const {
     // The statements are fixed, so a plain error means that the table is not the one they were written for.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
         throw Damaged(fmt::format("The store {} is damaged: {}.", _path.string(), reason));
+    }
+    // "disk I/O error" alone does not say that the disk is full or the folder shut.
+    const int primary = status & 0xff;
+    const int systemError =
+        primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? sqlite3_system_errno(_database.get()) : 0;
+    if (systemError != 0) {
+        throw std::runtime_error(
+            fmt::format("Cannot use the store {}: {} ({}).", _path.string(), reason, std::strerror(systemError)));
     }
     throw std::runtime_error(fmt::format("Cannot use the store {}: {}.", _path.string(), reason));
 }

@@ -120,6 +120,14 @@ TEST_F(Sounds, APlaylistOfOneReplaysIt) {
     EXPECT_EQ(music.CurrentTrack(), Clip("coin"));
 }
 
+TEST_F(Sounds, ATrackThatCouldNotBeReadStopsThePlaylist) {
+    Sound::MusicPlayer music(sfx, volumes, {Clip("coin"), {}}, {}, "");
+    world.RunFrames(2);
+    world.RunSeconds(2);
+    EXPECT_EQ(world.Logs.Take("Cannot load music"), 1);
+    EXPECT_FALSE(sfx.MusicSource()->IsPlaying());
+}
+
 TEST_F(Sounds, InterfaceCommandsSoundTheirOwnClipAndAFinishedMissionOnlyOne) {
     GameMessenger game;
     UiMessenger ui;

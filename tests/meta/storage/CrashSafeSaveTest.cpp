@@ -84,6 +84,8 @@ TEST(CrashSafeSave, AKilledSaveLeavesTheLastOrThePreviousWholeProfile) {
         KeyValueStore store(file);
         PrefsStorageHandler<PlayerData> prefs(store, nullptr);
         const auto profile = prefs.GetData();
+        // A busy machine may kill the first saver before its first save has landed.
+        if (!profile && reported == 0) continue;
         ASSERT_NE(profile, nullptr) << "after kill " << kill;
         ASSERT_TRUE(IsWhole(*profile)) << "version " << profile->Version << " after kill " << kill;
         ASSERT_EQ(prefs.GetVersion(), profile->Version);

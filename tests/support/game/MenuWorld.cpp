@@ -24,9 +24,10 @@ using namespace Game;
 
 namespace {
 
-Platform::WorldSettings InFolder(const std::filesystem::path& folder) {
+Platform::WorldSettings InFolder(const std::filesystem::path& folder, std::shared_ptr<ManualWallClock> wall) {
     Platform::WorldSettings settings = TestSettings();
     settings.DataFolder = folder;
+    if (wall) settings.Wall = std::move(wall);
     return settings;
 }
 
@@ -34,7 +35,7 @@ Platform::WorldSettings InFolder(const std::filesystem::path& folder) {
 
 MenuWorld::MenuWorld(const std::filesystem::path& folder) : MenuWorld(folder, Options()) {}
 
-MenuWorld::MenuWorld(const std::filesystem::path& folder, Options options) : TestWorld(InFolder(folder)) {
+MenuWorld::MenuWorld(const std::filesystem::path& folder, Options options) : TestWorld(InFolder(folder, options.Wall)) {
     for (const auto& [path, json] : options.Assets) GetAssets().Provide(path, json);
     if (options.BindSystems) options.BindSystems(Systems());
     Installers::ComposeProject(*this, {});

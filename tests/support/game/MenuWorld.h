@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,8 @@ public:
         std::function<void(Platform::Scope&)> Bind;
         /// Puts the test's own stand-ins for the world outside among the platform's systems, before the game is made.
         std::function<void(Platform::Scope&)> BindSystems;
+        /// The wall clock, which a test keeps across restarts; a new one when empty.
+        std::shared_ptr<ManualWallClock> Wall;
         /// A player who has not been through the training: the game stays where its load ends, before any scene.
         bool NewPlayer = false;
     };

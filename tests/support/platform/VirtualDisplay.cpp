@@ -1,7 +1,6 @@
 #include "support/platform/VirtualDisplay.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,40 +10,9 @@
 #include <unistd.h>
 
 #include "platform/window/Window.h"
+#include "support/platform/Programs.h"
 
 namespace Testing {
-namespace {
-
-bool IsInstalled(std::string_view program) {
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path ? path : "/usr/bin:/bin";
-    while (!folders.empty()) {
-        const size_t colon = std::min(folders.find(':'), folders.size());
-        if (access((std::filesystem::path(folders.substr(0, colon)) / program).c_str(), X_OK) == 0) return true;
-        folders.remove_prefix(std::min(colon + 1, folders.size()));
-    }
-    return false;
-}
-
-/// Starts a program with these arguments, without a shell; its output goes to `output`, unless that is -1.
-pid_t Start(const std::vector<std::string>& arguments, int output, int keepOpen = -1) {
-    std::vector<char*> words;
-    for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
-    words.push_back(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("Cannot start " + arguments.front());
-    if (child == 0) {
-        if (output >= 0) dup2(output, STDOUT_FILENO);
-        for (int descriptor = 3; descriptor < 256; ++descriptor) {
-            if (descriptor != keepOpen) close(descriptor);
-        }
-        execvp(words.front(), words.data());
-        _exit(127);
-    }
-    return child;
-}
-
-}  // namespace
 
 std::optional<std::string> VirtualDisplay::Missing() {
     for (const auto& [program, package] : {std::pair{"Xvfb", "xvfb"}, std::pair{"xdotool", "xdotool"}}) {
@@ -57,11 +25,11 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 size) {
     int ready[2];
     if (pipe(ready) != 0) throw std::runtime_error("Cannot make a pipe");
     // Xvfb picks a free display itself and writes its number once it takes connections.
-    _server = Start({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                     fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp",
-                     // Else the server starts afresh whenever its last client has gone, and turns the next away.
-                     "-noreset"},
-                    -1, ready[1]);
+    _server = StartProgram({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                            fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp",
+                            // Else the server starts afresh whenever its last client has gone, and turns the next away.
+                            "-noreset"},
+                           {.KeepOpen = ready[1]});
     close(ready[1]);
     std::string number;
     char letter;
@@ -84,7 +52,7 @@ std::string VirtualDisplay::Xdotool(const std::vector<std::string>& arguments) c
     if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe");
     std::vector<std::string> line = {"xdotool"};
     line.insert(line.end(), arguments.begin(), arguments.end());
-    const pid_t child = Start(line, output[1]);
+    const pid_t child = StartProgram(line, {.Output = output[1]});
     close(output[1]);
     std::string printed;
     char buffer[256];

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/tutorial/ITutorialProgress.h"
+#include "frame/views/UIFxService.h"
 #include "frame/views/ViewService.h"
 #include "meta/player/CurrencyService.h"
 #include "platform/canvas/Graphic.h"
@@ -137,6 +138,20 @@ TEST(Shop, SellsForGemsForAKeyAndForAVideoOncePerTapAndKeepsItAllAfterARestart) 
     ShopItemView* free = Cell(restarted, "gems_small");
     ASSERT_NE(free, nullptr);
     EXPECT_TRUE(Shows(*free, "VideoLater")) << "the wait for the next video outlives the game";
+}
+
+TEST(Shop, BoughtScrapFliesToItsOwnHeadingForWantOfAPill) {
+    ::Testing::TemporaryFolder folder;
+    MenuWorld world(folder.Path());
+    world.Give(CurrencyType::Gems, 100);
+    world.OpenTab("shop");
+    const int scrap = world.Held(CurrencyType::Scrap);
+    ShopItemView* pack = Cell(world, "scrap_medium");
+    ASSERT_NE(pack, nullptr);
+    world.Tap(pack->GetObject());
+    world.RunSeconds(3);
+    EXPECT_EQ(world.Held(CurrencyType::Scrap), scrap + 100);
+    EXPECT_EQ(world.Get<UIFxService>().GetFxAnchor("Scrap"), world.SceneRoot().FindNamed("Scrap/Title"));
 }
 
 TEST(Shop, AMissionWithoutEnergyOpensTheEnergyPageWhichRefillsIt) {

@@ -1,0 +1,107 @@
+// The campaign played in one sitting through the composed game, by touch alone and without cheats: the map's own
+// button starts each mission in turn, the player fights it with the stick and the ability buttons, and between
+// missions spends what it earned in the menu.
+
+#include <gmock/gmock.h>
+
+#include "meta/config/GameConfigService.h"
+#include "platform/scene/World.h"
+#include "playthrough/CampaignPlayer.h"
+#include "playthrough/DunesRoutes.h"
+#include "playthrough/FoundryRoutes.h"
+#include "playthrough/MarshBoardwalkRoute.h"
+#include "playthrough/MarshSpiderRoute.h"
+#include "playthrough/MarshSunkenCampRoute.h"
+#include "playthrough/OutskirtsRoutes.h"
+#include "records/GameConfig.h"
+#include "support/game/LoadingBayRoute.h"
+#include "support/game/MainStreetRoute.h"
+#include "support/platform/TemporaryFolder.h"
+
+namespace Game {
+namespace {
+
+using Testing::CampaignMission;
+
+/// The missions in the map's order, each with its way through.
+const CampaignMission Missions[] = {
+    {"Level_Outskirts_01", Testing::MainStreetRoute},  {"Level_Outskirts_02", Testing::RoadblockRoute},
+    {"Level_Outskirts_03", Testing::HybridRoute},      {"Level_Marsh_01", Testing::MarshBoardwalkRoute},
+    {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Marsh_03", Testing::MarshSpiderRoute},
+    {"Level_Foundry_01", Testing::LoadingBayRoute},    {"Level_Foundry_02", Testing::FurnaceRowRoute},
+    {"Level_Dunes_01", Testing::DryDockRoute},
+};
+
+/// The missions of the map after the training, in its order, as far as each has a level and a way through it.
+std::vector<CampaignMission> Shipped(Testing::MenuWorld& world) {
+    std::vector<CampaignMission> shipped;
+    for (const Config::MissionsSettings& mission : world.Get<Services::GameConfigService>().Config().MissionsSettings) {
+        if (mission.IsTutorial) continue;
+        const auto known = std::ranges::find(Missions, mission.Id, &CampaignMission::Id);
+        if (!world.HasScene(mission.SceneName) || known == std::end(Missions)) break;
+        shipped.push_back(*known);
+    }
+    return shipped;
+}
+
+void Print(const std::vector<Testing::CampaignEntry>& entries) {
+    fmt::print("{:<20} {:>5} {:>6} {:>7} {:>6} {:>5} {:>5} {:>5} {:>6} {:>6}  {}\n", "mission", "tries", "deaths",
+               "seconds", "income", "kills", "hits", "abil.", "spent", "chests", "after");
+    for (const Testing::CampaignEntry& entry : entries) {
+        fmt::print("{:<20} {:>5} {:>6} {:>7.0f} {:>6} {:>5} {:>5} {:>5} {:>6} {:>6}  {} {}\n", entry.Id, entry.Tries,
+                   entry.Deaths, entry.Seconds, entry.Income, entry.Kills, entry.Hits, entry.Abilities, entry.Spent,
+                   entry.Chests, entry.HeroStep, entry.Weapon);
+    }
+}
+
+TEST(Campaign, APlayerGoesThroughEveryMissionByTouchAndSpendsWhatItEarns) {
+    Testing::TemporaryFolder folder;
+    // The tutorial's own run plugs in here: from a new profile through both training missions and the menu's
+    // stages. The menu world stands where it leaves a player, the training passed and the map open on Main Street.
+    Testing::MenuWorld world(folder.Path());
+    const std::vector<CampaignMission> missions = Shipped(world);
+    ASSERT_GE(missions.size(), 5u);
+
+    Testing::CampaignPlayer player(world);
+    for (const CampaignMission& mission : missions) {
+        if (player.Play(mission)) continue;
+        Print(player.Entries());
+        FAIL() << mission.Id << " lost every try";
+    }
+    Print(player.Entries());
+    EXPECT_THAT(player.problems, testing::IsEmpty());
+    // It earned and spent: its hero and weapon are past their first steps.
+    const Testing::CampaignEntry& last = player.Entries().back();
+    EXPECT_NE(last.HeroStep, "Ranger_Common_1");
+    EXPECT_NE(last.Weapon, "Rifle_Common_1");
+}
+
+TEST(Campaign, APlayerWhoNeverSpendsLosesInTheLastLandAtTheLatest) {
+    Testing::TemporaryFolder folder;
+    Testing::MenuWorld world(folder.Path());
+    const std::vector<CampaignMission> missions = Shipped(world);
+    // The same player, fighting as well, who never upgrades, opens a chest or changes its weapon.
+    Testing::CampaignPlayer player(world, false);
+    std::string lostAt;
+    for (const CampaignMission& mission : missions) {
+        if (!player.Play(mission)) {
+            lostAt = mission.Id;
+            break;
+        }
+    }
+    Print(player.Entries());
+    EXPECT_THAT(player.problems, testing::IsEmpty());
+    const Testing::CampaignEntry& last = player.Entries().back();
+    EXPECT_EQ(last.HeroStep, "Ranger_Common_1");
+    EXPECT_EQ(last.Weapon, "Rifle_Common_1");
+    if (lostAt.empty() && std::ranges::none_of(missions, [](const CampaignMission& mission) {
+            return mission.Id.starts_with("Level_Dunes");
+        })) {
+        GTEST_SKIP() << "won every mission up to " << last.Id << ", and the map leads to no mission of the Dunes yet";
+    }
+    ASSERT_FALSE(lostAt.empty()) << "won the Dunes without spending";
+    fmt::print("Never spending: lost {} on every try\n", lostAt);
+}
+
+}  // namespace
+}  // namespace Game
