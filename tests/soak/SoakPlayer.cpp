@@ -18,6 +18,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Object.h"
 #include "platform/web/WebClient.h"
+#include "support/game/PassedTutorial.h"
 #include "ui/map/MissionMap.h"
 
 namespace Testing {
@@ -58,7 +59,7 @@ std::string PathOf(const Object& object) {
 /// starts the game afresh.
 constexpr std::string_view DebugPanelOn = R"({
   "EnableDebugPanel": true, "LocalSaveOnly": false, "LocalLoadOnly": false, "ShowItemsDebugInfo": false,
-  "IgnoreTutors": false, "ShowTutorialDebug": false, "ShowAdsLog": false, "ShowSaveLoadLog": false,
+  "IgnoreTutors": true, "ShowTutorialDebug": false, "ShowAdsLog": false, "ShowSaveLoadLog": false,
   "ShowSaveLoadProfile": false
 })";
 
@@ -80,7 +81,12 @@ void SoakPlayer::Start() {
     settings.Wall = _wall;
     _world = std::make_unique<TestWorld>(std::move(settings));
     // Every other life has the developer's panel.
-    if (_restarts % 2 == 1) _world->GetAssets().Provide("settings/DebugSettings.json", std::string(DebugPanelOn));
+    // The training keeps a new player from the map until it is done; the soak plays the game around it.
+    if (_restarts % 2 == 1) {
+        _world->GetAssets().Provide("settings/DebugSettings.json", std::string(DebugPanelOn));
+    } else {
+        ::Testing::SetTutorialAside(*_world);
+    }
     Game::Installers::ComposeProject(*_world, {});
     Scope& project = _world->ProjectScope();
     project.Get<WebClient>().AssumeReachability(Reachability::None);

@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/PassedTutorial.h"
 #include "support/game/Taps.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/TestWorld.h"
@@ -38,6 +39,7 @@ struct MenuRun {
         World.GetAssets().Provide(
             "scenes/Level_Outskirts_01.json",
             R"({"name": "Level_Outskirts_01", "children": [{"name": "Screen", "extends": "ViewLayers"}]})");
+        ::Testing::SetTutorialAside(World);
         Installers::ComposeProject(World, {});
         EXPECT_TRUE(World.RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }));
         for (const char* tutorial : {"Level_Tutorial_01", "Level_Tutorial_02"}) {
@@ -254,6 +256,7 @@ TEST_F(MenuParts, TabsSwitchScreensAndSlideTheMasksAndTheSettingsOpenOnce) {
 
 TEST(BottomBarMasks, AShorterArrayIsReportedAndReadOnlyAsFarAsItGoes) {
     ::Testing::TestWorld world;
+    ::Testing::SetTutorialAside(world);
     Installers::ComposeProject(world, {});
     Object& bar = world.SpawnJson(R"({"components": {"Canvas": {}, "Element": {}}, "children": [
         {"name": "Bar", "components": {"Element": {}, "Image": {},
