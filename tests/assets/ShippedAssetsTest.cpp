@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 
 #include "app/ProjectInstaller.h"
+#include "battle/abilities/AirStrike.h"
+#include "battle/powerups/AirStrikeBattleRule.h"
+#include "battle/registries/MarkSelectedTargetsService.h"
+#include "battle/traps/Traps.h"
 #include "frame/registries/AssetReferenceRegistry.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "meta/config/BuiltInConfig.h"
@@ -27,10 +31,6 @@ namespace Game {
 namespace {
 
 using testing::IsEmpty;
-
-/// Missions that stand on the map before their levels are built; each leaves this list when its scene comes.
-const std::set<std::string, std::less<>> Unbuilt = {"Level_Marsh_03", "Level_Foundry_02", "Level_Foundry_03",
-                                                    "Level_Dunes_01", "Level_Dunes_02",   "Level_Dunes_03"};
 
 /// What the templates and scenes hold, read as the game reads them.
 struct Contents {
@@ -146,6 +146,13 @@ TEST_F(ShippedAssets, RecordsNameTemplatesScenesAndIconsThatExist) {
     for (const Config::DropElementConfig& drop : config.DropElementConfigs) {
         if (drop.Type == Config::DropType::PowerUp) referenced(references->Drops, drop.ItemId, drop.Id);
     }
+    // And the strikes, markers and effects that the code asks for by id.
+    referenced(references->Projectiles, std::string(Battle::LevelObjects::LandmineView::SplashStrike), "landmine");
+    referenced(references->Markers, std::string(Battle::LevelObjects::LandmineView::Marker), "landmine");
+    referenced(references->Projectiles, Services::BattleRules::AirStrikeBattleRule::MeteorReferenceId, "meteor");
+    referenced(references->Markers, Services::MarkSelectedTargetsService::MarkerId, "target marker");
+    referenced(references->Vfx, std::string(Services::BattleRules::AirStrikeAbilityBattleRule::METEOR_REFERENCE_ID),
+               "air strike");
     // What shows a weapon, a hero, a shadow and a mission.
     for (const Config::WeaponConfig& weapon : config.WeaponConfigs) {
         if (!weapon.VisualAddress.empty()) needTemplate(weapon.VisualAddress, weapon.Id);
@@ -154,8 +161,7 @@ TEST_F(ShippedAssets, RecordsNameTemplatesScenesAndIconsThatExist) {
     for (const Config::ShadowAllyConfig& shadow : config.ShadowAllyConfigs)
         needTemplate(shadow.VisualAddress, shadow.Id);
     for (const Config::MissionsSettings& mission : config.MissionsSettings) {
-        if (!world.HasScene(mission.SceneName) && !Unbuilt.contains(mission.Id))
-            missing.push_back(fmt::format("{}: no scene", mission.Id));
+        if (!world.HasScene(mission.SceneName)) missing.push_back(fmt::format("{}: no scene", mission.Id));
     }
 
     // Icons by the ids that records give and that the menu makes of classes, rarities, currencies and abilities.

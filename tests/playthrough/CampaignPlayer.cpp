@@ -65,6 +65,8 @@ bool CampaignPlayer::Play(const CampaignMission& mission, int tries) {
             entry.Won = true;
         } else if (result.Fell) {
             ++entry.Deaths;
+            fmt::print("{}: fell on leg {} of {} after {:.0f} s, {} kills, {} abilities\n", mission.Id, result.Legs,
+                       mission.Route.size(), result.Seconds, result.Figures.Kills, result.Abilities);
         } else {
             ADD_FAILURE() << mission.Id << ": stuck short of leg " << result.Legs << " at " << run.Hero().x << ", "
                           << run.Hero().z;

@@ -7,7 +7,10 @@
 #include "meta/config/GameConfigService.h"
 #include "platform/scene/World.h"
 #include "playthrough/CampaignPlayer.h"
+#include "playthrough/DunesRoutes.h"
+#include "playthrough/FoundryRoutes.h"
 #include "playthrough/MarshBoardwalkRoute.h"
+#include "playthrough/MarshSpiderRoute.h"
 #include "playthrough/MarshSunkenCampRoute.h"
 #include "playthrough/OutskirtsRoutes.h"
 #include "records/GameConfig.h"
@@ -24,7 +27,9 @@ using Testing::CampaignMission;
 const CampaignMission Missions[] = {
     {"Level_Outskirts_01", Testing::MainStreetRoute},  {"Level_Outskirts_02", Testing::RoadblockRoute},
     {"Level_Outskirts_03", Testing::HybridRoute},      {"Level_Marsh_01", Testing::MarshBoardwalkRoute},
-    {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Foundry_01", Testing::LoadingBayRoute},
+    {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Marsh_03", Testing::MarshSpiderRoute},
+    {"Level_Foundry_01", Testing::LoadingBayRoute},    {"Level_Foundry_02", Testing::FurnaceRowRoute},
+    {"Level_Dunes_01", Testing::DryDockRoute},
 };
 
 /// The missions of the map after the training, in its order, as far as each has a level and a way through it.
@@ -69,6 +74,33 @@ TEST(Campaign, APlayerGoesThroughEveryMissionByTouchAndSpendsWhatItEarns) {
     const Testing::CampaignEntry& last = player.Entries().back();
     EXPECT_NE(last.HeroStep, "Ranger_Common_1");
     EXPECT_NE(last.Weapon, "Rifle_Common_1");
+}
+
+TEST(Campaign, APlayerWhoNeverSpendsLosesInTheLastLandAtTheLatest) {
+    Testing::TemporaryFolder folder;
+    Testing::MenuWorld world(folder.Path());
+    const std::vector<CampaignMission> missions = Shipped(world);
+    // The same player, fighting as well, who never upgrades, opens a chest or changes its weapon.
+    Testing::CampaignPlayer player(world, false);
+    std::string lostAt;
+    for (const CampaignMission& mission : missions) {
+        if (!player.Play(mission)) {
+            lostAt = mission.Id;
+            break;
+        }
+    }
+    Print(player.Entries());
+    EXPECT_THAT(player.problems, testing::IsEmpty());
+    const Testing::CampaignEntry& last = player.Entries().back();
+    EXPECT_EQ(last.HeroStep, "Ranger_Common_1");
+    EXPECT_EQ(last.Weapon, "Rifle_Common_1");
+    if (lostAt.empty() && std::ranges::none_of(missions, [](const CampaignMission& mission) {
+            return mission.Id.starts_with("Level_Dunes");
+        })) {
+        GTEST_SKIP() << "won every mission up to " << last.Id << ", and the map leads to no mission of the Dunes yet";
+    }
+    ASSERT_FALSE(lostAt.empty()) << "won the Dunes without spending";
+    fmt::print("Never spending: lost {} on every try\n", lostAt);
 }
 
 }  // namespace

@@ -51,10 +51,10 @@ TEST_F(DryDock, TheHeroFightsUpTheQuayRoundTheFreighterAndThroughTheYardAndWinsA
     EXPECT_EQ(figures.Kills, 10 + 18 + 11) << "every enemy of the waves fell, the matryoshka's brood too";
     EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
     EXPECT_GT(figures.Hits, 0);
-    EXPECT_GT(abilityCalls, 0) << "the airstrike was called on a pack";
+    EXPECT_GT(abilitiesUsed, 0) << "the airstrike was called on a pack";
     EXPECT_TRUE(hero->IsAlive().Value());
     fmt::print("Dry Dock: {:.0f} s, {} kills, {} hits for {} health, {} gold, {} airstrikes\n", took, figures.Kills,
-               figures.Hits, figures.Damage, figures.Gold, abilityCalls);
+               figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
     ExpectWon("Dry Dock");
     const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
     EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
@@ -71,56 +71,28 @@ TEST_F(DryDock, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
 
 class DryDockNeverUpgraded : public Testing::DunesRun {
 protected:
-    DryDockNeverUpgraded() : DunesRun("Level_Dunes_01", Testing::DryDockRoute, "Ranger_Common_1", "Rifle_Common_1") {}
+    DryDockNeverUpgraded() : DunesRun("Level_Dunes_01", Testing::DryDockRoute, Testing::NeverUpgraded) {}
 };
 
 TEST_F(DryDockNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPlayed) {
     ASSERT_NE(hero, nullptr);
-    EXPECT_FALSE(PlayThrough());
-    EXPECT_FALSE(hero->IsAlive().Value());
-    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", Now() - startedAt, fighter.Figures().Kills);
+    const Testing::RunResult result = FightThrough();
+    EXPECT_FALSE(result.Won);
+    EXPECT_TRUE(result.Fell) << "stopped after " << result.Legs << " legs";
+    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", result.Seconds, result.Figures.Kills);
 }
 
 TEST(DryDockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    std::vector<std::string> stuck;
-    int wins = 0, deaths = 0;
-    for (std::uint64_t seed = 2; seed <= 21; ++seed) {
-        Testing::BattleWorld world(seed, {});
-        world.SelectedHero().SetHeroConfigById("Ranger_Rare_2");
-        world.ArmWith("Rifle_Rare_3");
-        world.Project<GameMessenger>().RaiseEvent(StartMissionRequest("Level_Dunes_01"));
-        world.RunUntil([&] { return world.SceneName() == "Level_Dunes_01"; });
-        IPlayerHero* hero = world.WaitForHero(3);
-        ASSERT_NE(hero, nullptr);
-        world.RunUntil([&] { return world.Find<::Game::UI::Views::MissionStartView>() == nullptr; });
-        Testing::Thumb thumb(world);
-        Testing::Fighter fighter(world, Testing::DryDockRoute);
-        bool won = false;
-        const Subscription finished = world.Project<GameMessenger>().Subscribe<LevelFinishedEvent>(
-            [&](const LevelFinishedEvent& event) { won = !event.IsDefeat; });
-        size_t leg = 0;
-        while (leg < std::size(Testing::DryDockRoute) && hero->IsAlive().Value() && thumb.Fight(fighter, leg)) ++leg;
-        if (leg == std::size(Testing::DryDockRoute)) {
-            world.RunUntil([&] {
-                thumb.Push({0, 1});
-                return won;
-            });
-        }
-        if (won) {
-            ++wins;
-        } else if (!hero->IsAlive().Value()) {
-            ++deaths;
-        } else {
-            stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, leg, hero->Position().x,
-                                        hero->Position().z));
-        }
-        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "seed " << seed;
-    }
-    EXPECT_THAT(stuck, testing::IsEmpty());
-    EXPECT_GE(wins, 14) << deaths << " deaths";
-    fmt::print("Dry Dock over 20 draws: {} won, {} died\n", wins, deaths);
+    const Testing::SeedSweep sweep =
+        Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, Testing::DunesSpender, 2, 20, true);
+    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 15) << sweep.Fell << " fell";
+    fmt::print("Dry Dock over 20 draws: {} won, {} fell, {:.0f} s and {:.0f} gold on average\n", sweep.Won, sweep.Fell,
+               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
+               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace

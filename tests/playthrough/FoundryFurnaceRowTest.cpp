@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "battle/traps/Traps.h"
+#include "battle/zones/ZoneGateController.h"
 #include "playthrough/FoundryRoutes.h"
-#include "playthrough/FoundryRun.h"
+#include "support/game/MissionRun.h"
+#include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
@@ -16,12 +18,11 @@ using Testing::FurnaceRowRoute;
 
 constexpr std::string_view Mission = "Level_Foundry_02";
 /// The Ranger at its third step, its rifle once more improved with the Foundry's first gold.
-constexpr std::string_view HeroStep = "Ranger_Common_3";
-constexpr std::string_view Weapon = "Rifle_Common_4";
+const Testing::Profile Reached{"Ranger_Common_3", "Rifle_Common_4"};
 
-class FurnaceRow : public Testing::FoundryRun {
+class FurnaceRow : public Testing::MissionTest {
 protected:
-    FurnaceRow() : FoundryRun(Mission, FurnaceRowRoute, HeroStep, Weapon) {}
+    FurnaceRow() : MissionTest(Mission, FurnaceRowRoute, Reached) { useAbilities = true; }
 
     /// How many of the row's wires are live.
     int LiveWires() { return static_cast<int>(world.FindAll<Battle::LevelObjects::BarrierTrap>().size()); }
@@ -45,8 +46,7 @@ TEST_F(FurnaceRow, TheHeroWeavesThroughTheLiveWiresThrowsTheRowsSwitchAndWinsAtT
         if (fighter.IsClear("row")) return;
         ++(Gate("gate_2").State() == ZoneGateState::LockedBarrier && LiveWires() == 3 ? heldWhileFought : openedEarly);
     });
-    FightAlong(4, 10);
-    FightAlong(10, 12);
+    FightAlong(4, 12);
     EXPECT_GT(heldWhileFought, 0);
     EXPECT_EQ(openedEarly, 0);
     EXPECT_EQ(Gate("gate_2").State(), ZoneGateState::NoBarrier);
@@ -62,25 +62,31 @@ TEST_F(FurnaceRow, TheHeroWeavesThroughTheLiveWiresThrowsTheRowsSwitchAndWinsAtT
     EXPECT_GT(figures.Gold, figures.Kills / 2) << "picked up as it fell";
     EXPECT_GT(abilitiesUsed, 0) << "the anger paid for the airstrike";
     EXPECT_TRUE(hero->IsAlive().Value());
-    fmt::print("Furnace Row: {:.0f} s, {} kills, {} hits for {} health, {} gold, {} airstrikes\n", took, figures.Kills,
-               figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
     ExpectWon("Furnace Row");
+    EXPECT_GE(Result().Income, 950 + figures.Gold) << "the win pays its reward's gold besides";
+    fmt::print(
+        "Furnace Row: {:.0f} s, {} kills, {} hits for {} health, {} gold picked up, {} of income, {} airstrikes\n",
+        took, figures.Kills, figures.Hits, figures.Damage, figures.Gold, Result().Income, abilitiesUsed);
     const MissionFinishedData& result = world.Find<::Game::UI::Views::MissionFinishView>()->Data();
-    EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
+    EXPECT_EQ(result.StarsCount, took < 115 ? 3 : took < 160 ? 2 : 1) << "by the mission's star times";
 }
 
 TEST_F(FurnaceRow, AHeroThatNeverMovesIsOverrun) {
     ExpectStandingStillLoses();
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 
 TEST(FurnaceRowSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // A run may end in a death, as a player's try may, but none may leave a shutter shut, the switch asleep or an
     // enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, HeroStep, Weapon);
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, Reached);
     EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_GE(sweep.Wins, 16) << sweep.Deaths << " deaths";
-    fmt::print("Furnace Row over 20 draws: {} won, {} died ({})\n", sweep.Wins, sweep.Deaths,
-               fmt::join(sweep.Fallen, ", "));
+    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
+    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
+    fmt::print("Furnace Row over 20 draws: {} won, {} died; on average {:.0f} s, {:.0f} hits, {:.0f} gold of income\n",
+               sweep.Won, sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
+               sweep.Mean([](const Testing::RunResult& run) { return double(run.Figures.Hits); }),
+               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace

@@ -14,4 +14,12 @@ inline const Leg FurnaceRowRoute[] = {
     {{2.4f, 0, 72}},        {{2.5f, 0, 80}},    {{2.6f, 0, 86.4f}},         {{0.4f, 0, 90}, "house"},
     {{0, 0, 97}, "gate_3"}, {{0, 0, 102.4f}}};
 
+/// The Juggernaut from the start to the pick-up ring: up the slag yard between its heaps, east of the girders, down
+/// the gantry lane along the rails, into the casting hall and north of its pit while the juggernaut stands, and out
+/// north once it is down.
+inline const Leg JuggernautRoute[] = {
+    {{-0.8f, 0, 8}},           {{-0.6f, 0, 12.4f}}, {{1.1f, 0, 17}},      {{0.6f, 0, 22}},       {{0, 0, 25}, "yard"},
+    {{0, 0, 31}, "gate_1"},    {{0, 0, 38}},        {{0, 0, 46}},         {{0, 0, 52}},          {{0, 0, 57}, "lane"},
+    {{0, 0, 64.2f}, "gate_2"}, {{0, 0, 68}},        {{0, 0, 82}, "hall"}, {{0, 0, 91}, "gate_3"}};
+
 }  // namespace Testing

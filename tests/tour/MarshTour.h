@@ -12,11 +12,13 @@
 namespace Tour {
 
 /// The composed game in a mission of the Marsh, with the Ranger and its rifle as a player comes there from the
-/// Outskirts, its session running, the hero come in and the overlay shown.
-inline Testing::BattleWorld& EnterMarsh(Studio& studio, std::string_view mission) {
+/// Outskirts (or at the step and level given), its session running, the hero come in and the overlay shown.
+inline Testing::BattleWorld& EnterMarsh(Studio& studio, std::string_view mission,
+                                        std::string_view heroStep = "Ranger_Common_3",
+                                        std::string_view weapon = "Rifle_Common_3") {
     Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
-    world.SelectedHero().SetHeroConfigById("Ranger_Common_3");
-    world.ArmWith("Rifle_Common_3");
+    world.SelectedHero().SetHeroConfigById(heroStep);
+    world.ArmWith(weapon);
     world.LoadSceneNow(std::string(mission));
     world.Project<Game::Services::Common::BattleSessionService>().SetCurrentMission(std::string(mission));
     world.WaitForHero();

@@ -47,9 +47,10 @@ void HeroReviveRule::OnNearDeath() {
     _timeScaleService.Pause(0, 0);
     _offerOpen = true;
     _videoRunning = false;
-    // The offer's closing, however it comes, is the refusal; after a revive the hero no longer listens to it. The
-    // closing may come after the battle, and this rule with it, has gone.
-    _viewService.ShowView<ReviveView>(std::function<void()>([this, alive = std::weak_ptr<const bool>(_alive)] {
+    // The offer's closing, however it comes, is the refusal; after a revive the hero no longer listens to it. A view
+    // that outlives the battle closes without it.
+    const std::weak_ptr<const bool> alive = _alive;
+    _viewService.ShowView<ReviveView>(std::function<void()>([this, alive] {
         if (alive.expired()) return;
         _offerOpen = false;
         _battleSessionService.ProceedRevive(false);

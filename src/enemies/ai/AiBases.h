@@ -106,7 +106,8 @@ public:
     SimpleActionType ActionType = SimpleActionType::None;
 };
 
-using SimpleActionMap = std::map<SimpleActionType, std::function<void()>>;
+/// Shared, so that a call can hold on to its step without copying it while the tables are reset under it.
+using SimpleActionMap = std::map<SimpleActionType, std::shared_ptr<const std::function<void()>>>;
 
 }  // namespace Game::AiResearch::SimpleActions
 
@@ -163,7 +164,8 @@ struct ActionExtentions {
             Log::Warning("cancel adding action {} with duplicate type {}", TypeName<Action>(),
                          EnumName(action.ActionType));
         } else {
-            actions.emplace(action.ActionType, [&action] { action.Invoke(); });
+            actions.emplace(action.ActionType,
+                            std::make_shared<const std::function<void()>>([&action] { action.Invoke(); }));
         }
         return action;
     }
@@ -200,7 +202,7 @@ struct ActionExtentions {
             Log::Warning("cancel adding lambda action with duplicate type {}", EnumName(kind));
             return;
         }
-        actions.emplace(kind, std::move(step));
+        actions.emplace(kind, std::make_shared<const std::function<void()>>(std::move(step)));
     }
 };
 

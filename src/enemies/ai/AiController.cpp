@@ -198,9 +198,9 @@ void AiController::InvokeSimpleActions(std::span<const SimpleActions::SimpleActi
             Log::Warning("on enter:  {} is not bound with any action", EnumName(kind));
             continue;
         }
-        // A copy: the action may reset the tables, as a fatal step does.
-        const std::function<void()> action = found->second;
-        action();
+        // Held: the action may reset the tables, as a fatal step does.
+        const std::shared_ptr<const std::function<void()>> action = found->second;
+        (*action)();
     }
 }
 

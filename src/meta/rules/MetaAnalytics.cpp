@@ -23,10 +23,9 @@ ApplicationLifetimeAnalytics::ApplicationLifetimeAnalytics(IAnalyticsService& an
     if (firstRun) {
         _analytics.SendEvent("ApplicationFirstRun", _tools.GetAnalyticsDataHeader());
         _store.Set(REPEATED_RUN_FLAG_NAME, std::int64_t{0});
-        _store.Flush();
     }
     ReportDeferredQuit(firstRun);
-    // At once too: a run that ends within its first second has been a run all the same.
+    // A run that ends within its first second is reported too.
     KeepSession();
     _everySecond = scheduler.Every(
         1, [this] { KeepSession(); }, TimeKind::Real);
@@ -45,7 +44,6 @@ void ApplicationLifetimeAnalytics::ReportDeferredQuit(bool firstRun) {
     _analytics.SendEvent("ApplicationQuit", parameters);
     _store.Delete(DEFERRED_QUIT_UTC_KEY);
     _store.Delete(DEFERRED_SESSION_LENGTH_KEY);
-    _store.Flush();
 }
 
 void ApplicationLifetimeAnalytics::KeepSession() {
@@ -53,7 +51,6 @@ void ApplicationLifetimeAnalytics::KeepSession() {
     const auto length = std::chrono::duration_cast<std::chrono::seconds>(now - _startDateTime).count();
     _store.Set(DEFERRED_SESSION_LENGTH_KEY, std::int64_t(length));
     _store.Set(DEFERRED_QUIT_UTC_KEY, Services::TimeService::ToBinary(now));
-    _store.Flush();
 }
 
 PlayerAnalytics::PlayerAnalytics(IAnalyticsService& analytics, const AnalyticsTools& tools,

@@ -25,8 +25,8 @@ class AnalyticsTools;
 class IAnalyticsService;
 
 /// "ApplicationStart" at every start, "ApplicationFirstRun" at the first, and "ApplicationQuit" with the length of the
-/// session before. The session's length and last moment are kept in the store every second, so that even a game that
-/// was killed reports how long it ran.
+/// session before. The session's length and last moment are kept in the store every second; the store takes them to
+/// disk with the next save or at the end.
 class ApplicationLifetimeAnalytics {
 public:
     static constexpr const char* REPEATED_RUN_FLAG_NAME = "repeatedAppRun";

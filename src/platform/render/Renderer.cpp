@@ -30,6 +30,10 @@ struct Renderer::Device {
     std::optional<Gl::Target> Frame;
     /// The revisions of the scenery and the lights that are baked.
     std::pair<unsigned, unsigned> Baked{0, 0};
+    /// What is made anew every frame, kept with the room it took.
+    Shot Made;
+    Shot Overlay;
+    std::vector<Sight> Sights;
 };
 
 Renderer::Renderer(World& world) : _world(world), _device(std::make_unique<Device>()) {}
@@ -37,7 +41,7 @@ Renderer::Renderer(World& world) : _world(world), _device(std::make_unique<Devic
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(glm::ivec2 pixels) {
-    auto& [shots, pictures, canvas, smoothing, world, frame, baked] = *_device;
+    auto& [shots, pictures, canvas, smoothing, world, frame, baked, made, overlay, sights] = *_device;
     const Stage& stage = _world.Get<Stage>();
     const Vec2 screen = _world.Settings().ScreenSize;
     if (!frame || frame->Size() != pixels) {
@@ -50,7 +54,7 @@ void Renderer::Draw(glm::ivec2 pixels) {
         shots.SetScenery(stage.SolidScenery(), stage.CurrentLight());
     }
 
-    std::vector<Sight> sights;
+    sights.clear();
     for (const Camera* camera : stage.Cameras.Members()) {
         if (camera->DrawsWorld() || (camera->Subject() && camera->Target())) sights.push_back(camera->CurrentSight());
     }
@@ -62,15 +66,15 @@ void Renderer::Draw(glm::ivec2 pixels) {
     pictures.DropUnused();
     for (const Camera* camera : stage.Cameras.Members()) {
         if (!camera->Subject() || !camera->Target()) continue;
-        shots.Paint(stage.ShotOf(*camera),
-                    pictures.TargetOf(camera->Target(), static_cast<float>(pixels.x) / screen.x, PictureSamples));
+        stage.Shoot(*camera, made);
+        shots.Paint(made, pictures.TargetOf(camera->Target(), static_cast<float>(pixels.x) / screen.x, PictureSamples));
     }
 
     if (const Camera* camera = stage.MainCamera()) {
-        const Shot shot = stage.ShotOf(*camera);
-        shots.Paint(shot, *world);
+        stage.Shoot(*camera, made);
+        shots.Paint(made, *world);
         frame->BindResolved();
-        smoothing.Apply(world->Picture(), shot.InWorld ? shot.Lighting.Vignette : glm::vec4(0));
+        smoothing.Apply(world->Picture(), made.InWorld ? made.Lighting.Vignette : glm::vec4(0));
     } else {
         frame->BindResolved();
         Gl::Clear({0, 0, 0, 1});
@@ -78,7 +82,8 @@ void Renderer::Draw(glm::ivec2 pixels) {
     CanvasSystem& canvases = _world.Get<CanvasSystem>();
     canvas.Paint(canvases.Drawing(), canvases.GetSprites(), canvases.HasFonts() ? &canvases.GetFonts() : nullptr,
                  pictures, screen);
-    shots.PaintBlended(stage.OverlayShot(screen), Gl::Depth::Off);
+    stage.ShootOverlay(screen, overlay);
+    shots.PaintBlended(overlay, Gl::Depth::Off);
 }
 
 void Renderer::Show(glm::ivec2 corner, glm::ivec2 windowSize) const {

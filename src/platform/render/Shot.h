@@ -31,7 +31,7 @@ struct Light {
 
 /// Everything that changes from frame to frame in one camera's picture.
 struct Shot {
-    Sight From;
+    Sight From{glm::mat4(1), glm::mat4(1)};
     Light Lighting;
     glm::vec4 Background;
     /// False for a subject shown on its own, without scenery, ground or shadows.

@@ -1,5 +1,7 @@
 #include "platform/render/Stage.h"
 
+#include <tuple>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/assets/TypeTable.h"
@@ -22,7 +24,18 @@ Light Stage::CurrentLight() const {
 }
 
 Shot Stage::ShotOf(const Camera& camera) const {
-    Shot shot{camera.CurrentSight(), CurrentLight(), ToVector(camera.Background()), !camera.Subject()};
+    Shot shot;
+    Shoot(camera, shot);
+    return shot;
+}
+
+void Stage::Shoot(const Camera& camera, Shot& shot) const {
+    shot.From = camera.CurrentSight();
+    shot.Lighting = CurrentLight();
+    shot.Background = ToVector(camera.Background());
+    shot.InWorld = !camera.Subject();
+    shot.Meshes.clear();
+    shot.Blended.Clear();
     if (shot.InWorld) {
         shot.Background.a = 1;
     } else {
@@ -32,7 +45,7 @@ Shot Stage::ShotOf(const Camera& camera) const {
     }
 
     const Vec2 slant = shot.Lighting.ShadowSlant();
-    std::vector<std::pair<const Visual*, float>> seen;
+    _seen.clear();
     for (const Visual* visual : Visuals.Members()) {
         if (visual->_overlay || SubjectOf(*visual) != camera.Subject()) continue;
         Extent extent = visual->WorldExtent();
@@ -41,21 +54,24 @@ Shot Stage::ShotOf(const Camera& camera) const {
         // Something out of sight may still throw its shadow into it.
         const Vec3 fall = Vec3(slant.x, -1, slant.y) * std::max(extent.Max.y, 0.0f);
         extent.Include({extent.Min + fall * Vec3(1, 0, 1), extent.Max + fall});
-        if (shot.From.Sees(extent)) seen.emplace_back(visual, distance);
+        if (shot.From.Sees(extent)) _seen.push_back({visual, distance, static_cast<unsigned>(_seen.size())});
     }
-    AddInOrder(shot, seen);
-    return shot;
+    AddInOrder(shot);
 }
 
-Shot Stage::OverlayShot(Vec2 screenSize) const {
+void Stage::ShootOverlay(Vec2 screenSize, Shot& shot) const {
     constexpr float Depth = 1e5f;
-    Shot shot{Sight(Mat4(1), glm::orthoLH_NO(0.0f, screenSize.x, 0.0f, screenSize.y, -Depth, Depth))};
-    std::vector<std::pair<const Visual*, float>> seen;
+    shot.From = Sight(Mat4(1), glm::orthoLH_NO(0.0f, screenSize.x, 0.0f, screenSize.y, -Depth, Depth));
+    shot.Lighting = {};
+    shot.Background = {};
+    shot.InWorld = true;
+    shot.Meshes.clear();
+    shot.Blended.Clear();
+    _seen.clear();
     for (const Visual* visual : Visuals.Members()) {
-        if (visual->_overlay) seen.emplace_back(visual, 0);
+        if (visual->_overlay) _seen.push_back({visual, 0, static_cast<unsigned>(_seen.size())});
     }
-    AddInOrder(shot, seen);
-    return shot;
+    AddInOrder(shot);
 }
 
 std::vector<PlacedMesh> Stage::SolidScenery() const {
@@ -73,10 +89,11 @@ const Object* Stage::SubjectOf(const Visual& visual) const {
     return nullptr;
 }
 
-void Stage::AddInOrder(Shot& shot, std::vector<std::pair<const Visual*, float>>& visualsAndDistances) {
-    std::ranges::stable_sort(visualsAndDistances, {},
-                             [](const auto& entry) { return std::pair(entry.first->_order, -entry.second); });
-    for (const auto& [visual, distance] : visualsAndDistances) visual->AddTo(shot);
+void Stage::AddInOrder(Shot& shot) const {
+    // Lowest order first, then far to near. A stable sort would want a buffer of its own.
+    std::ranges::sort(_seen, {},
+                      [](const Seen& seen) { return std::tuple(seen.Sight->_order, -seen.Distance, seen.Index); });
+    for (const Seen& seen : _seen) seen.Sight->AddTo(shot);
 }
 
 void AddDrawing(Scope& systems, TypeTable& types) {

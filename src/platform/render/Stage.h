@@ -47,8 +47,10 @@ public:
 
     /// What the camera sees now, apart from the solid part of the scenery.
     Shot ShotOf(const Camera& camera) const;
+    /// The same into a shot of the last frame, whose lists keep their room, so that a frame allocates nothing.
+    void Shoot(const Camera& camera, Shot& shot) const;
     /// What lies over the canvas of a screen of that size.
-    Shot OverlayShot(Vec2 screenSize) const;
+    void ShootOverlay(Vec2 screenSize, Shot& shot) const;
     std::vector<PlacedMesh> SolidScenery() const;
 
     MeshLibrary Meshes;
@@ -60,7 +62,15 @@ public:
 private:
     /// The subject of a camera that the visual belongs to, if any.
     const Object* SubjectOf(const Visual& visual) const;
-    static void AddInOrder(Shot& shot, std::vector<std::pair<const Visual*, float>>& visualsAndDistances);
+    struct Seen {
+        const Visual* Sight;
+        float Distance;
+        unsigned Index;  // keeps the order of equals
+    };
+    void AddInOrder(Shot& shot) const;
+
+    /// The visuals of the shot being made, reused from frame to frame.
+    mutable std::vector<Seen> _seen;
 };
 
 /// Gives a world its `Stage` and the components that appear on it.

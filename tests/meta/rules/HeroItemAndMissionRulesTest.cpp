@@ -113,7 +113,10 @@ TEST_F(PlayerRequests, AMissionThatCannotBePlayedCostsNothing) {
         [&](const ShowMiniShopRequest& request) { shops.push_back(request.Param1 + (request.Param2 ? "!" : "")); });
     const int energy = Held(CurrencyType::Energy);
 
-    // The last land's boss mission has a record but no scene yet.
+    // A mission whose record names a scene that is not there.
+    const_cast<Config::MissionsSettings&>(
+        *_player.Configs().Config().GetElement<Config::MissionsSettings>("Level_Dunes_03"))
+        .SceneName = "Level_Unbuilt";
     Ask(StartMissionRequest("Level_Dunes_03"));
     EXPECT_EQ(_world.Logs.Take("has no scene"), 1);
     _currencies.SetCurrency(CurrencyType::Energy, 4);

@@ -4,6 +4,7 @@
 #include "platform/render/Shapes.h"
 #include "platform/render/Stage.h"
 #include "platform/render/shapes/MeshBuilder.h"
+#include "support/platform/Allocations.h"
 #include "support/platform/TestWorld.h"
 
 namespace Platform {
@@ -112,6 +113,35 @@ TEST_F(Drawing, CamerasSeeWhatIsInSightAndWhatThrowsItsShadowIntoIt) {
     EXPECT_THAT(seen, testing::Not(testing::Contains(meshOf("Behind"))));
     EXPECT_THAT(seen, testing::Contains(meshOf("Tower")));
     EXPECT_EQ(stage.SolidScenery().size(), 1);
+}
+
+TEST_F(Drawing, AShotOfTheNextFrameReusesTheRoomOfTheLastAndComesOutTheSame) {
+    world.LoadSceneJson(R"({"children": [
+        {"name": "Eye", "position": [0, 10, -10], "rotation": [45, 0, 0], "components": {"Camera": {}}},
+        {"name": "Solid", "components": {"Shapes": ["box 1 #ff0000"]}},
+        {"name": "Far", "position": [0, 0, 6], "components": {"Shapes": ["box 1 #00ff00/0.5"]}},
+        {"name": "Near", "position": [0, 0, -2], "components": {"Shapes": ["box 1 #0000ff/0.5"]}},
+        {"name": "Twin", "position": [1.2, 0, -2], "components": {"Shapes": ["box 1 #ffffff/0.5"]}},
+        {"name": "Last", "position": [0, 0, 8], "components": {"Shapes": {"shapes": ["box 1 #ff00ff/0.5"], "order": 1}}}]})");
+    world.Step(0);
+    const Camera& camera = *stage.MainCamera();
+    Shot reused;
+    stage.Shoot(camera, reused);
+    world.Step(0);
+    EXPECT_EQ(Testing::AllocationsIn([&] { stage.Shoot(camera, reused); }), 0u);
+
+    // Blended things come by order, then far to near, then as they were added.
+    const Shot fresh = stage.ShotOf(camera);
+    ASSERT_EQ(reused.Blended.Vertices.size(), fresh.Blended.Vertices.size());
+    std::vector<std::string> order;
+    for (size_t vertex = 0; vertex < reused.Blended.Vertices.size(); ++vertex) {
+        const Vec3 at = reused.Blended.Vertices[vertex].Position;
+        EXPECT_EQ(at, fresh.Blended.Vertices[vertex].Position);
+        const std::string name = at.z > 7 ? "Last" : at.z > 4 ? "Far" : at.x > 0.6 ? "Twin" : "Near";
+        if (order.empty() || order.back() != name) order.push_back(name);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("Far", "Near", "Twin", "Last"));
+    EXPECT_EQ(reused.Meshes.size(), 1u);
 }
 
 TEST_F(Drawing, DyeFlashesFadesAndRecolours) {

@@ -64,10 +64,15 @@ Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const std::string& recordId,
 }
 
 Enemies::EnemyPoolWorker& BattleWorld::SpawnShipped(const Config::SpawnEnemyConfig& record, Vec3 place) {
-    auto& pool = Battle().Get<Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
+    return SpawnShippedEnemy(*this, record, place);
+}
+
+Enemies::EnemyPoolWorker& SpawnShippedEnemy(TestWorld& world, const Config::SpawnEnemyConfig& record, Vec3 place) {
+    auto& pool =
+        world.SceneRoot().NearestScope().Get<Enemies::EnemyPools>().GetPool(record.AssetReferenceId, nullptr, 1);
     Enemies::EnemyPoolWorker* worker = nullptr;
     pool.GetObjectAsync([&](Enemies::EnemyPoolWorker* taken) { worker = taken; });
-    RunUntil([&] { return worker != nullptr; }, 1);
+    world.RunUntil([&] { return worker != nullptr; }, 1);
     if (!worker) throw std::logic_error("no enemy came from the pool of " + record.AssetReferenceId);
     Config::EnemySpawnDataInjected spawn;
     spawn.SpawnEnemyConfig = record;

@@ -13,6 +13,11 @@ class EnemyPoolWorker;
 
 namespace Testing {
 
+/// A shipped enemy of this spawn record from the battle scene's pool, set up for a spawn of trigger "Trigger_1" at
+/// the place, in any world that has a battle scene loaded.
+Game::Enemies::EnemyPoolWorker& SpawnShippedEnemy(TestWorld& world, const Game::Config::SpawnEnemyConfig& record,
+                                                  Platform::Vec3 place);
+
 /// The composed game, as the menu hands it to a battle, into which battle scenes load by name or as JSON.
 class BattleWorld : public HeroWorld {
 public:

@@ -108,8 +108,16 @@ void MissionRun::FightAlong(size_t first, size_t end) {
     ASSERT_NE(hero, nullptr) << "the hero never came";
     for (size_t leg = first; leg < end; ++leg) {
         const Platform::Vec3 at = Hero();
-        ASSERT_TRUE(thumb.Fight(fighter, leg)) << "stuck short of " << route[leg].Station.x << ", "
-                                               << route[leg].Station.z << " at " << at.x << ", " << at.z;
+        const bool done = _world.RunUntil(
+            [&] {
+                if (fighter.HasDone(leg)) return true;
+                if (useAbilities && UseAbilityWhenReady()) return false;
+                thumb.Follow(fighter.Steer(leg));
+                return false;
+            },
+            150);
+        ASSERT_TRUE(done) << "stuck short of " << route[leg].Station.x << ", " << route[leg].Station.z << " at " << at.x
+                          << ", " << at.z;
         ASSERT_EQ(defeats, 0) << "fell on the way to leg " << leg;
         _legs = std::max(_legs, leg + 1);
     }
@@ -148,7 +156,8 @@ bool MissionRun::UseAbilityWhenReady() {
                Length(Platform::Vec2(enemy->Position().x - Hero().x, enemy->Position().z - Hero().z)) <
                    Fighter::StandWithin;
     });
-    if (!near) return false;
+    // A tap that called nothing is not tried again at once.
+    if (!near || Now() < _abilityTappedAt + 3) return false;
     for (const HeroAbilities::HeroAbility* ability : abilities->Abilities()) {
         if (ability->Readiness().Value() < 1 || !ability->CanBeUsed().Value()) continue;
         for (auto* button : _world.FindAll<HeroAbilities::UI::AbilityButtonView>()) {
@@ -156,6 +165,8 @@ bool MissionRun::UseAbilityWhenReady() {
             // The thumb leaves the stick for the button, as a player's does.
             thumb.Lift();
             TapOn(_world, button->GetObject());
+            _abilityTappedAt = Now();
+            if (ability->Readiness().Value() >= 1) return false;
             ++abilitiesUsed;
             return true;
         }
@@ -267,7 +278,7 @@ double SeedSweep::Mean(double (*figure)(const RunResult&)) const {
 }
 
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile, std::uint64_t first,
-                     int count) {
+                     int count, bool useAbilities) {
     SeedSweep sweep;
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); ++seed) {
         BattleWorld world(seed, {});
@@ -275,6 +286,7 @@ SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const
         for (std::string& before : MissionsBefore(world, mission)) passed.Passed.push_back(std::move(before));
         Equip(world, passed);
         MissionRun run(world, mission, route);
+        run.useAbilities = useAbilities;
         run.Start();
         const RunResult result = run.FightThrough();
         sweep.Runs.push_back(result);
@@ -282,6 +294,7 @@ SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const
             ++sweep.Won;
         } else if (result.Fell) {
             ++sweep.Fell;
+            sweep.Fallen.push_back(fmt::format("seed {} on leg {}", seed, result.Legs));
         } else if (run.hero) {
             sweep.Stuck.push_back(fmt::format("seed {}: short of leg {} at {:.1f}, {:.1f}", seed, result.Legs,
                                               run.Hero().x, run.Hero().z));

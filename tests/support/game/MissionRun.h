@@ -10,16 +10,11 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/zones/ZoneGateController.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Fighter.h"
 #include "support/game/Thumb.h"
-
-namespace Game {
-class IPlayerHero;
-}
-namespace Game::Zones {
-class ZoneGateController;
-}
+#include "ui/missions/MissionPopups.h"
 
 namespace Testing {
 
@@ -61,8 +56,8 @@ public:
     void Enter();
 
     Game::Zones::ZoneGateController& Gate(std::string_view id);
-    /// Fights along the route's legs from `first` up to, not including, `end`; fails the test where the hero gets
-    /// stuck or falls.
+    /// Fights along the route's legs from `first` up to, not including, `end`, with the abilities as
+    /// `FightThrough` uses them; fails the test where the hero gets stuck or falls.
     void FightAlong(size_t first, size_t end);
     /// Fights the whole route and steps into the ring, and stops early where the hero falls or gets stuck: what
     /// came of it. With `useAbilities` the player taps an ability's button whenever one is ready and enemies are
@@ -104,7 +99,7 @@ private:
     TestWorld& _world;
     Platform::Subscription _finished;
     int _goldAtStart = 0;
-    double _endedAt = -1;
+    double _endedAt = -1, _abilityTappedAt = -100;
     size_t _legs = 0;
 };
 
@@ -131,16 +126,18 @@ protected:
 /// Runs of one mission under other draws of chance, each in a world of its own.
 struct SeedSweep {
     int Won = 0, Fell = 0;
-    /// The runs that got nowhere, and the warnings and errors any run logged, each with its seed.
-    std::vector<std::string> Stuck, Problems;
+    /// The runs that got nowhere, where those that fell stopped, and the warnings and errors any run logged, each
+    /// with its seed.
+    std::vector<std::string> Stuck, Fallen, Problems;
     std::vector<RunResult> Runs;
 
     /// The runs' mean of a figure.
     double Mean(double (*figure)(const RunResult&)) const;
 };
 
-/// `count` runs from seed `first` on, each from the profile with the missions before this one passed.
+/// `count` runs from seed `first` on, each from the profile with the missions before this one passed; with
+/// `useAbilities` the player calls the hero's abilities as `MissionRun::FightThrough` does.
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile = {},
-                     std::uint64_t first = 2, int count = 20);
+                     std::uint64_t first = 2, int count = 20, bool useAbilities = false);
 
 }  // namespace Testing
