@@ -104,13 +104,7 @@ TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, the spider's bombs and the drops. A run may end in a death, as a
     // player's try may, but none may leave a gate shut, an enemy out of reach or the hero off the ground; and most
     // are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached, 2, 20, true);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("The Spider over 20 draws: {} won, {} died, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
-               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached, 2, 20, true).Expect(16, "The Spider");
 }
 
 }  // namespace
