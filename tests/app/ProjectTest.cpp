@@ -126,5 +126,16 @@ TEST(Project, ReportsEveryStartTheFirstOneAndHowLongTheRunBeforeLasted) {
                                              "ApplicationQuit 03/01/2025 00:00:03 3"));
 }
 
+TEST(Project, ARunEndedInItsFirstSecondStillLeavesItsSessionForTheNextStartToReport) {
+    Testing::TemporaryFolder folder;
+    WorldSettings settings = Testing::TestSettings();
+    settings.DataFolder = folder.Path();
+    for (int start = 0; start < 2; ++start) {
+        Testing::TestWorld world(settings);
+        Installers::ComposeProject(world, {});
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "start " << start;
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "battle/powerups/AirStrikeBattleRule.h"
 #include "battle/registries/MarkSelectedTargetsService.h"
 #include "battle/traps/Traps.h"
+#include "enemies/spawning/EnemySpawner.h"
 #include "frame/registries/AssetReferenceRegistry.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "meta/config/BuiltInConfig.h"
@@ -32,15 +33,14 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Missions that stand on the map before their levels are built; each leaves this list when its scene comes.
-const std::set<std::string, std::less<>> Unbuilt = {"Level_Foundry_03", "Level_Dunes_02", "Level_Dunes_03"};
-
 /// What the templates and scenes hold, read as the game reads them.
 struct Contents {
     /// Each asset that does not build, and each sprite that is not there, with the asset that names it.
     std::vector<std::string> Problems;
     /// Every label's text, with the asset it stands in.
     std::vector<std::pair<std::string, std::string>> Texts;
+    /// The ids of the enemy spawners in them.
+    std::set<std::string, std::less<>> Spawners;
 };
 
 class ShippedAssets : public testing::Test {
@@ -93,6 +93,9 @@ protected:
             if (const auto* label = dynamic_cast<const Label*>(&component)) {
                 contents.Texts.emplace_back(asset, label->Text());
             }
+            if (const auto* spawner = dynamic_cast<const EnemySpawn::EnemySpawner*>(&component)) {
+                contents.Spawners.insert(spawner->Id());
+            }
         }
         for (Object* child : object.Children()) Walk(*child, asset, contents);
     }
@@ -124,6 +127,14 @@ TEST_F(ShippedAssets, EveryTemplateAndSceneBuildsAndShowsOnlySpritesThatExist) {
     const Contents contents = Build();
     EXPECT_THAT(contents.Problems, IsEmpty());
     EXPECT_GT(contents.Texts.size(), 100u) << "the labels were read";
+    // Each wave comes out of a spawner that a level or a template holds.
+    std::set<std::string> unplaced;
+    for (const Config::SpawnRequestConfig& request : config.SpawnRequestConfigs) {
+        for (const Config::WaveSpawnConditionInfo& wave : request.WaveSpawnConditionInfos) {
+            if (!contents.Spawners.contains(wave.SpawnerId)) unplaced.insert(request.Id + ": " + wave.SpawnerId);
+        }
+    }
+    EXPECT_THAT(unplaced, IsEmpty());
     EXPECT_THAT(world.Logs.TakeProblems(), IsEmpty());
 }
 
@@ -164,8 +175,7 @@ TEST_F(ShippedAssets, RecordsNameTemplatesScenesAndIconsThatExist) {
     for (const Config::ShadowAllyConfig& shadow : config.ShadowAllyConfigs)
         needTemplate(shadow.VisualAddress, shadow.Id);
     for (const Config::MissionsSettings& mission : config.MissionsSettings) {
-        if (!world.HasScene(mission.SceneName) && !Unbuilt.contains(mission.Id))
-            missing.push_back(fmt::format("{}: no scene", mission.Id));
+        if (!world.HasScene(mission.SceneName)) missing.push_back(fmt::format("{}: no scene", mission.Id));
     }
 
     // Icons by the ids that records give and that the menu makes of classes, rarities, currencies and abilities.

@@ -108,13 +108,7 @@ TEST_F(LoadingBay, AHeroThatStandsWhereItCameInLoses) {
 TEST(LoadingBaySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::LoadingBayRoute, Reached);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("Loading Bay over 20 draws: {} won, {} died, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
-               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    Testing::SweepSeeds(Mission, Testing::LoadingBayRoute, Reached).Expect(16, "Loading Bay");
 }
 
 }  // namespace

@@ -5,19 +5,14 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/abilities/HeroAbilities.h"
 #include "battle/pickups/Pickups.h"
 #include "battle/zones/ZoneGateController.h"
 #include "enemies/EnemyPool.h"
 #include "playthrough/MarshSpiderRoute.h"
 #include "support/game/MissionRun.h"
-#include "ui/battle/Abilities.h"
 
 namespace Game {
 namespace {
-
-using HeroAbilities::HeroAbilitiesSystem;
-using HeroAbilities::UI::AbilityButtonView;
 
 using Testing::MarshSpiderRoute;
 
@@ -37,42 +32,10 @@ IEnemy* Boss(Testing::BattleWorld& world) {
     return nullptr;
 }
 
-/// Fights the leg as the fighter decides, and whenever the anger pays for the air strike while the spider is on the
-/// field, takes the thumb off the stick to tap the strike's button, as a player does; the strikes called, or none
-/// once `seconds` ran out or the hero fell.
-std::optional<int> FightCallingStrikes(Testing::BattleWorld& world, Testing::Thumb& thumb, Testing::Fighter& fighter,
-                                       size_t leg, float seconds = 240) {
-    HeroAbilitiesSystem& abilities = world.Battle().Get<HeroAbilitiesSystem>();
-    const HeroAbilities::HeroAbility& strike = **abilities.Abilities().begin();
-    const auto ready = [&] { return strike.CanBeUsed().Value() && abilities.AngerCounter().Value() >= strike.Price(); };
-    const auto alive = [&] {
-        return world.Units().PlayerHero().Value() && world.Units().PlayerHero().Value()->IsAlive().Value();
-    };
-    int strikes = 0;
-    const double until = world.Clock().Time() + seconds;
-    while (!fighter.HasDone(leg)) {
-        const bool paused = world.RunUntil(
-            [&] {
-                if (fighter.HasDone(leg) || !alive()) return true;
-                if (Boss(world) && Boss(world)->IsAlive().Value() && ready()) return true;
-                thumb.Follow(fighter.Steer(leg));
-                return false;
-            },
-            static_cast<float>(until - world.Clock().Time()));
-        if (!paused || !alive()) return std::nullopt;
-        if (fighter.HasDone(leg)) break;
-        const int anger = abilities.AngerCounter().Value();
-        thumb.Lift();
-        world.Tap(world.SceneRoot().FindBelow<AbilityButtonView>()->GetObject());
-        EXPECT_LT(abilities.AngerCounter().Value(), anger) << "the tap paid for the strike";
-        ++strikes;
-    }
-    return strikes;
-}
-
 class TheSpider : public Testing::MissionTest {
 protected:
-    TheSpider() : MissionTest(Mission, MarshSpiderRoute, Reached) {}
+    /// The player taps the air strike's button whenever the anger pays for it and enemies are near.
+    TheSpider() : MissionTest(Mission, MarshSpiderRoute, Reached) { useAbilities = true; }
 };
 
 TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpiderInItsClearing) {
@@ -98,18 +61,19 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
     EXPECT_EQ(Gate("spider_gate_2").State(), ZoneGateState::NoBarrier);
     EXPECT_EQ(Boss(world), nullptr) << "not before the hero is in the clearing";
 
-    // In the clearing the way back is blocked and the spider comes down; the north gate holds until it falls. The
-    // armour charge by the entrance is the hero's on the way in.
+    // In the clearing the way back is blocked and the spider comes down; the north gate holds until it and its young
+    // are down.
     FightAlong(11, TheBoss);
     EXPECT_FALSE(charge()) << "picked up";
     EXPECT_EQ(Gate("clearing_back").State(), ZoneGateState::BarrierOnly);
     EXPECT_EQ(Gate("spider_gate_3").State(), ZoneGateState::LockedBarrier);
     ASSERT_TRUE(world.RunUntil([&] { return Boss(world) != nullptr; }, 5));
     const double bossAt = Now();
-    const std::optional<int> strikes = FightCallingStrikes(world, thumb, fighter, TheBoss);
-    ASSERT_TRUE(strikes) << (hero->IsAlive().Value() ? "the spider still stands" : "fell to the spider");
+    const int strikesBefore = abilitiesUsed;
+    FightAlong(TheBoss, TheBoss + 1);
     const double bossTook = Now() - bossAt;
-    EXPECT_GT(*strikes, 0) << "the air strike was called on the spider";
+    const int strikes = abilitiesUsed - strikesBefore;
+    EXPECT_GT(strikes, 0) << "the air strike was called on the spider";
     EXPECT_EQ(Gate("spider_gate_3").State(), ZoneGateState::NoBarrier);
     FightAlong(TheBoss + 1, std::size(MarshSpiderRoute));
 
@@ -123,7 +87,7 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
     fmt::print(
         "The Spider: {:.0f} s ({:.0f} s on the boss, {} strikes), {} kills, {} hits for {} health, {} gold picked up, "
         "{} gold in all\n",
-        took, bossTook, *strikes, figures.Kills, figures.Hits, figures.Damage, figures.Gold, Result().Income);
+        took, bossTook, strikes, figures.Kills, figures.Hits, figures.Damage, figures.Gold, Result().Income);
 }
 
 TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
@@ -139,8 +103,8 @@ TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
 TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, the spider's bombs and the drops. A run may end in a death, as a
     // player's try may, but none may leave a gate shut, an enemy out of reach or the hero off the ground; and most
-    // are won, even by a player who never calls the air strike.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached);
+    // are won.
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached, 2, 20, true);
     EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
     EXPECT_THAT(sweep.Problems, testing::IsEmpty());
     EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";

@@ -64,13 +64,8 @@ TEST_F(TheHybrid, AHeroThatNeverMovesIsOverrun) {
 TEST(TheHybridSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"});
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("The Hybrid over 20 draws: {} won, {} died, {:.0f} s on average\n", sweep.Won, sweep.Fell,
-               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }));
+    Testing::SweepSeeds("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"})
+        .Expect(16, "The Hybrid");
 }
 
 }  // namespace

@@ -137,8 +137,10 @@ void SoakPlayer::Act() {
         } else {
             Wait(0.5f);
         }
-    } else if (roll < 900) {
+    } else if (roll < 870) {
         Wait(static_cast<float>(Between(1, 60)) / 10);
+    } else if (roll < 900) {
+        StartMission();
     } else if (roll < 930) {
         PressKeys();
     } else if (roll < 955) {
@@ -182,6 +184,27 @@ std::string SoakPlayer::Describe() {
     return fmt::format("After {} frames and {} restarts, in the scene {} ({}), loading {}; to be tapped: {}", _frames,
                        _restarts, _world->SceneName(), static_cast<int>(state.CurrentGameLoadingState().Value()),
                        _world->IsLoadingScene(), buttons);
+}
+
+void SoakPlayer::StartMission() {
+    // Taps among the map's many buttons seldom start a battle, and battles are where most can go wrong.
+    if (!IsMapUp()) return Run(1);
+    const auto nodes = _world->FindAll<Game::MissionView>();
+    if (nodes.empty() || Chance(0.5)) {
+        if (Object* start = _world->SceneRoot().FindNamed("Interface/Screens/MapHolder/MapScreen/Start")) {
+            TapAt(start->Get<Element>().ScreenRect().Center());
+        }
+    } else if (Object* spot =
+                   nodes[static_cast<size_t>(Between(0, static_cast<int>(nodes.size()) - 1))]->GetObject().FindNamed(
+                       "Spot")) {
+        TapAt(spot->Get<Element>().ScreenRect().Center());
+        Wait(0.6f);
+        for (Button* button : ReachableButtons()) {
+            if (button->GetObject().Name() == "Start")
+                return TapAt(button->GetObject().Get<Element>().ScreenRect().Center());
+        }
+    }
+    Wait(1);
 }
 
 void SoakPlayer::Run(int frames) {

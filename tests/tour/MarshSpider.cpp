@@ -59,7 +59,7 @@ const Stop boss("marsh_spider_boss", [](Studio& studio) {
             const Game::IEnemy* boss = spider();
             if (!hero || !boss || world.GetScheduler().Clock().Time() < since + 8) return false;
             const Platform::Vec3 ahead = boss->Position() - hero->Position();
-            return ahead.z > 3 && ahead.z < 9 && std::abs(ahead.x) < 3;
+            return ahead.z > 4 && ahead.z < 8.5f && std::abs(ahead.x) < 1.5f;
         },
         40);
     studio.Shoot("marsh_spider_boss");

@@ -167,8 +167,9 @@ void EndMissionRule::Finish(const Result& result, bool showView) {
 }
 
 void EndMissionRule::OnShowMenuScene() {
-    if (_scenes.SceneLoaded().Value() == GameConstants::MenuSceneName) return;
     _views.HideAllViews();
+    // A result shown in the menu itself, as the developer's sample is, only closes.
+    if (_scenes.SceneLoaded().Value() == GameConstants::MenuSceneName) return;
     _scenes.LoadScene(std::string(GameConstants::MenuSceneName));
 }
 

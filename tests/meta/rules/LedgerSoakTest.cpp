@@ -205,6 +205,11 @@ TEST(Ledger, RandomPlayOverManyRestartsPaysForEverythingOnceAndNeverGoesNegative
                 const MissionsSettings& mission = config.MissionsSettings[chance.Below(config.MissionsSettings.size())];
                 // Bought energy that waits for its effect comes with the scene's change: settle it first.
                 game.Player.Get<ApplyRewardsRule>().GrantWaiting(true);
+                // Now and then the player has spent all of its energy elsewhere, and the map must refuse the start.
+                if (chance.Below(4) == 0) {
+                    (void)game.Player.Get<CurrencyService>().TakeCurrency(CurrencyType::Energy,
+                                                                          game.Held(CurrencyType::Energy));
+                }
                 const int energy = game.Held(CurrencyType::Energy);
                 const int loaded = game.MissionsLoaded;
                 bus.RaiseEvent(StartMissionRequest(mission.Id));

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/ranges.h>
+
 #include "battle/abilities/HeroAbilities.h"
 #include "battle/pickups/Pickups.h"
 #include "battle/zones/ZoneGateController.h"
@@ -275,6 +277,16 @@ double SeedSweep::Mean(double (*figure)(const RunResult&)) const {
     return std::accumulate(Runs.begin(), Runs.end(), 0.0,
                            [&](double sum, const RunResult& run) { return sum + figure(run); }) /
            static_cast<double>(Runs.size());
+}
+
+void SeedSweep::Expect(int wins, std::string_view name) const {
+    EXPECT_THAT(Stuck, testing::IsEmpty()) << name;
+    EXPECT_THAT(Problems, testing::IsEmpty()) << name;
+    EXPECT_GE(Won, wins) << name << ": " << Fell << " fell";
+    fmt::print("{} over {} draws: {} won, {} fell{}{}; {:.0f} s and {:.0f} gold on average\n", name, Runs.size(), Won,
+               Fell, Fallen.empty() ? "" : ", ", fmt::join(Fallen, ", "),
+               Mean([](const RunResult& run) { return run.Seconds; }),
+               Mean([](const RunResult& run) { return static_cast<double>(run.Income); }));
 }
 
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile, std::uint64_t first,
