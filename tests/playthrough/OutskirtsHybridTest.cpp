@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/zones/ZoneGateController.h"
-#include "enemies/EnemyPool.h"
 #include "playthrough/OutskirtsRoutes.h"
 #include "support/game/MissionRun.h"
 
@@ -18,13 +17,7 @@ protected:
     TheHybrid() : MissionTest("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"}) {}
 
     /// The hybrid on the field, if it has come.
-    IEnemy* Boss() {
-        for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
-            IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
-            if (enemy && enemy->SpawnerId() == "outskirts3_square_middle") return enemy;
-        }
-        return nullptr;
-    }
+    IEnemy* Boss() { return world.EnemyFrom("outskirts3_square_middle"); }
 };
 
 TEST_F(TheHybrid, TheHeroFightsThroughTheYardAndFellsTheHybridInTheSquare) {

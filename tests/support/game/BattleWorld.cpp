@@ -52,6 +52,14 @@ void BattleWorld::Tap(Object& target) {
     TapOn(*this, target);
 }
 
+IEnemy* BattleWorld::EnemyFrom(std::string_view spawnerId) {
+    for (auto* worker : FindAll<Enemies::EnemyPoolWorker>()) {
+        IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
+        if (enemy && enemy->SpawnerId() == spawnerId) return enemy;
+    }
+    return nullptr;
+}
+
 IPlayerHero* BattleWorld::WaitForHero(float seconds) {
     RunUntil([this] { return Units().PlayerHero().Value().Get() != nullptr; }, seconds);
     return Units().PlayerHero().Value().Get();
