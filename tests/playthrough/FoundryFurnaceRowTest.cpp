@@ -80,13 +80,7 @@ TEST(FurnaceRowSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // A run may end in a death, as a player's try may, but none may leave a shutter shut, the switch asleep or an
     // enemy out of reach; and most are won.
     const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, Reached);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("Furnace Row over 20 draws: {} won, {} died; on average {:.0f} s, {:.0f} hits, {:.0f} gold of income\n",
-               sweep.Won, sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Figures.Hits); }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    sweep.ExpectNoneStuck("Furnace Row");
 }
 
 }  // namespace

@@ -115,14 +115,7 @@ TEST(JuggernautHall, TheBossChargesAboutItsHallAndNeitherItNorTheHeroEverLeavesI
 
 TEST(TheJuggernautSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, JuggernautRoute, Reached);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print(
-        "The Juggernaut over 20 draws: {} won, {} died; on average {:.0f} s, {:.0f} hits, {:.0f} gold of income\n",
-        sweep.Won, sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-        sweep.Mean([](const Testing::RunResult& run) { return double(run.Figures.Hits); }),
-        sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    sweep.ExpectNoneStuck("The Juggernaut");
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     }
     EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("foundry").get()));
     EXPECT_THAT(playing, testing::Not(testing::Contains(world.GetAssets().Load<SoundClip>("outskirts").get())));
-    const double startedAt = world.GetScheduler().Clock().Time();
     // Where each ram stood as it pawed before a charge, and how often one threw the hero.
     std::vector<Vec3> charges;
     int stuns = 0;
@@ -64,12 +63,7 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
     FightAlong(9, std::size(Testing::LoadingBayRoute));
     EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
-    ASSERT_TRUE(world.RunUntil([&] {
-        thumb.Push({0, 1});
-        return wins + defeats > 0;
-    }));
-    const double took = world.GetScheduler().Clock().Time() - startedAt;
-    thumb.Lift();
+    const double took = WinAtTheRing();
 
     // Every enemy of the waves fell, three rams among them, and left gold; the hero took hits and lived.
     const Testing::Fighter::Tally& figures = fighter.Figures();
@@ -86,14 +80,11 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
         "stuns\n",
         took, figures.Kills, figures.Hits, figures.Damage, figures.Gold, charges.size(), onRails, stuns);
 
-    ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
-    const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
-    EXPECT_TRUE(result.IsSuccess);
-    EXPECT_EQ(result.MissionName, "Loading Bay");
-    EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(defeats, 0);
-    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    ExpectWon("Loading Bay");
+    EXPECT_EQ(world.Find<MissionFinishView>()->Data().StarsCount, took < 130   ? 3
+                                                                  : took < 180 ? 2
+                                                                               : 1)
+        << "by the mission's star times";
 }
 
 TEST_F(LoadingBay, AHeroThatStandsWhereItCameInLoses) {
@@ -109,12 +100,7 @@ TEST(LoadingBaySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
     const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::LoadingBayRoute, Reached);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("Loading Bay over 20 draws: {} won, {} died, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
-               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    sweep.ExpectNoneStuck("Loading Bay");
 }
 
 }  // namespace

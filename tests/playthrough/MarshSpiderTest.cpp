@@ -86,13 +86,8 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
 }
 
 TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
+    ExpectStandingToEveryFightLoses();
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
-               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
 }
 
 TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
@@ -100,12 +95,7 @@ TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // player's try may, but none may leave a gate shut, an enemy out of reach or the hero off the ground; and most
     // are won.
     const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached, 2, 20, true);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("The Spider over 20 draws: {} won, {} died, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
-               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    sweep.ExpectNoneStuck("The Spider");
 }
 
 }  // namespace

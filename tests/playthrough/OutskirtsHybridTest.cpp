@@ -11,10 +11,13 @@
 namespace Game {
 namespace {
 
+constexpr std::string_view Mission = "Level_Outskirts_03";
+/// The Ranger as the gold of the first two missions leaves it: two steps up and its rifle improved twice.
+const Testing::Profile Reached{"Ranger_Common_3", "Rifle_Common_3"};
+
 class TheHybrid : public Testing::MissionTest {
 protected:
-    /// The Ranger as the gold of the first two missions leaves it: two steps up and its rifle improved twice.
-    TheHybrid() : MissionTest("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"}) {}
+    TheHybrid() : MissionTest(Mission, Testing::HybridRoute, Reached) {}
 
     /// The hybrid on the field, if it has come.
     IEnemy* Boss() { return world.EnemyFrom("outskirts3_square_middle"); }
@@ -57,13 +60,8 @@ TEST_F(TheHybrid, AHeroThatNeverMovesIsOverrun) {
 TEST(TheHybridSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"});
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("The Hybrid over 20 draws: {} won, {} died, {:.0f} s on average\n", sweep.Won, sweep.Fell,
-               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }));
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::HybridRoute, Reached);
+    sweep.ExpectNoneStuck("The Hybrid");
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 namespace Game {
 namespace {
 
+constexpr std::string_view Mission = "Level_Outskirts_02";
+/// The Ranger as Main Street's gold leaves it: a step up and its rifle improved once.
+const Testing::Profile Reached{"Ranger_Common_2", "Rifle_Common_2"};
+
 class Roadblock : public Testing::MissionTest {
 protected:
-    /// The Ranger as Main Street's gold leaves it: a step up and its rifle improved once.
-    Roadblock() : MissionTest("Level_Outskirts_02", Testing::RoadblockRoute, {"Ranger_Common_2", "Rifle_Common_2"}) {}
+    Roadblock() : MissionTest(Mission, Testing::RoadblockRoute, Reached) {}
 };
 
 TEST_F(Roadblock, TheHeroFightsThroughTheCarParkAndTheCheckpointAndWinsAtTheTruck) {
@@ -51,13 +54,8 @@ TEST_F(Roadblock, AHeroThatNeverMovesIsOverrun) {
 TEST(RoadblockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Outskirts_02", Testing::RoadblockRoute, {"Ranger_Common_2", "Rifle_Common_2"});
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 16) << sweep.Fell << " deaths";
-    fmt::print("Roadblock over 20 draws: {} won, {} died, {:.0f} s on average\n", sweep.Won, sweep.Fell,
-               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }));
+    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::RoadblockRoute, Reached);
+    sweep.ExpectNoneStuck("Roadblock");
 }
 
 }  // namespace

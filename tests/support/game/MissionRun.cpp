@@ -246,6 +246,15 @@ bool MissionRun::StandToEveryFight(float seconds) {
     return ended;
 }
 
+void MissionRun::ExpectStandingToEveryFightLoses(float seconds) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(StandToEveryFight(seconds));
+    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
+    EXPECT_EQ(wins, 0);
+    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
+               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+}
+
 RunResult MissionRun::Result() const {
     RunResult result;
     result.Won = wins > 0;
@@ -275,6 +284,16 @@ double SeedSweep::Mean(double (*figure)(const RunResult&)) const {
     return std::accumulate(Runs.begin(), Runs.end(), 0.0,
                            [&](double sum, const RunResult& run) { return sum + figure(run); }) /
            static_cast<double>(Runs.size());
+}
+
+void SeedSweep::ExpectNoneStuck(std::string_view name, int won) const {
+    EXPECT_THAT(Stuck, testing::IsEmpty());
+    EXPECT_THAT(Problems, testing::IsEmpty());
+    EXPECT_GE(Won, won) << Fell << " deaths";
+    fmt::print("{} over {} draws: {} won, {} died; on average {:.0f} s, {:.0f} hits, {:.0f} gold of income\n", name,
+               Runs.size(), Won, Fell, Mean([](const RunResult& run) { return run.Seconds; }),
+               Mean([](const RunResult& run) { return double(run.Figures.Hits); }),
+               Mean([](const RunResult& run) { return double(run.Income); }));
 }
 
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile, std::uint64_t first,

@@ -78,6 +78,8 @@ public:
     /// something is, never dodging, never going for gold or first aid, only for a key that a gate waits for; true
     /// once the hero fell or the mission ended. The legs it got through are in `standingLegs`.
     bool StandToEveryFight(float seconds);
+    /// That player, for `seconds` at most, falls short of the win; how far it got is printed.
+    void ExpectStandingToEveryFightLoses(float seconds = 400);
 
     /// The figures so far; a finished run's once the result shows.
     RunResult Result() const;
@@ -133,6 +135,9 @@ struct SeedSweep {
 
     /// The runs' mean of a figure.
     double Mean(double (*figure)(const RunResult&)) const;
+    /// No run got stuck or logged a warning or an error, and at least `won` of them were won; the sweep's figures are
+    /// printed under the mission's `name`.
+    void ExpectNoneStuck(std::string_view name, int won = 16) const;
 };
 
 /// `count` runs from seed `first` on, each from the profile with the missions before this one passed; with
