@@ -16,6 +16,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -141,6 +142,12 @@ double MillisecondsSinceProcessStart() {
     const char* started = std::getenv(StartedVariable);
     if (!started) throw std::logic_error("only a benchmark in a process of its own knows when that began");
     return static_cast<double>(Nanoseconds() - std::stoll(started)) / 1e6;
+}
+
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes() {

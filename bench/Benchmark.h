@@ -44,6 +44,10 @@ double Percentile(std::vector<double> samples, double share);
 /// In a measurement of its own process: the time since the benchmarks started that process.
 double MillisecondsSinceProcessStart();
 
+/// The processor time that all of the process's threads have taken so far. Unlike wall time it hardly depends on
+/// what else the machine runs: a frame that takes 40 ms of it needs 40 ms of one core, or 10 of four.
+double ProcessorMilliseconds();
+
 /// The process's resident memory now, and at its peak so far, in mebibytes.
 double ResidentMegabytes();
 double PeakResidentMegabytes();

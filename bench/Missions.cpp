@@ -42,6 +42,8 @@ public:
                      for (auto& enemy : config.CommonEnemyParameters) enemy.Health = 1000000;
                  }}) {
         _world.Give(Config::CurrencyType::Energy, 100000);
+        // The menu is on the screen, as it is when a player starts a mission.
+        for (int frame = 0; frame < 3; ++frame) Frame();
     }
 
     /// The missions of the map that have a scene, in its order.
@@ -143,6 +145,7 @@ Benchmarks::Figures PlayBusiest() {
         slowestLoad = std::max(slowestLoad, load);
         if (frame > busiestFrame) busiest = mission, busiestFrame = frame;
         player.Leave();
+        for (int frame = 0; frame < 3; ++frame) player.Frame();
     }
 
     player.Start(busiest);
@@ -152,11 +155,13 @@ Benchmarks::Figures PlayBusiest() {
     // The game saves every 15 s of game time; 20 s hold at least one save.
     std::vector<double> frames;
     int drawCalls = 0;
+    const double cpuBefore = ProcessorMilliseconds();
     for (int frame = 0; frame < 1200; ++frame) {
         const auto before = Platform::Gl::Drawn().DrawCalls;
         frames.push_back(player.Frame());
         drawCalls = std::max(drawCalls, static_cast<int>(Platform::Gl::Drawn().DrawCalls - before));
     }
+    const double cpuPerFrame = (ProcessorMilliseconds() - cpuBefore) / 1200;
     if (saves == 0) throw std::runtime_error("the game did not save while it was measured");
 
     // A steady fight: nobody falls and nobody new comes.
@@ -170,6 +175,7 @@ Benchmarks::Figures PlayBusiest() {
     std::fprintf(stderr, "busiest: %s with %d enemies, %d saves\n", busiest.c_str(), enemies, saves);
     return {{"frame_ms_p50", Percentile(frames, 0.5)},
             {"frame_ms_p99", Percentile(frames, 0.99)},
+            {"frame_cpu_ms", cpuPerFrame},
             {"draw_calls", drawCalls},
             {"allocations_per_frame", static_cast<double>(allocations) / Counted},
             {"load_ms", slowestLoad},
@@ -188,12 +194,14 @@ double Growth() {
         for (int frame = 0; frame < 20; ++frame) player.Frame();
         for (int frame = 0; frame < 240; ++frame) player.Frame(false);
         player.Lose();
+        for (int frame = 0; frame < 3; ++frame) player.Frame();
         if (played == 10) tenth = ResidentMegabytes();
     }
     return ResidentMegabytes() - tenth;
 }
 
-const Benchmarks busiest({"frame_ms_p50", "frame_ms_p99", "draw_calls", "allocations_per_frame", "load_ms", "rss_mb"},
+const Benchmarks busiest({"frame_ms_p50", "frame_ms_p99", "frame_cpu_ms", "draw_calls", "allocations_per_frame",
+                          "load_ms", "rss_mb"},
                          PlayBusiest, Process::Own);
 const Benchmark growth("rss_growth_mb", Growth, Process::Own);
 

@@ -11,7 +11,6 @@
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/time/TimeService.h"
-#include "frame/tutorial/ITutorialProgress.h"
 #include "frame/views/InterfaceServices.h"
 #include "frame/views/UIFxService.h"
 #include "frame/views/ViewService.h"
@@ -57,6 +56,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/scene/World.h"
 #include "records/PlayerData.h"
+#include "scenarios/tutorial/TutorialInstaller.h"
 #include "weapons/views/WeaponViewBuilder.h"
 
 namespace Game::Installers {
@@ -118,8 +118,7 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<EnergyService>().As<IReset, IPlayerDataInitializer>().Eager();
     scope.Add<UIFxService>().Eager();
-    // Until the tutorial runs, the screens that ask hear that it has been played.
-    scope.Add<TutorialsPassed>().As<ITutorialProgress>();
+    TutorialInstaller().InstallBindings(scope);
     scope.Add<DebugValuesService>();
 
     // Rules of the meta-game.

@@ -20,6 +20,8 @@
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/support/RealTime.h"
 #include "platform/assets/Json.h"
+#include "scenarios/tutorial/TutorialService.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/TestWorld.h"
 
@@ -42,19 +44,23 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
 
     EXPECT_FALSE(project.Get<GameConstants>().HasBackend());
     EXPECT_EQ(&project.Get<IProfileLoadState>(), &project.Get<PlayerProfileService>());
-    // In binding order: the time, the game's state, then the player's state and the interface's control.
+    // In binding order: the time, the game's state, then the player's state, the interface's control and the tutorial.
     EXPECT_EQ(project.GetAll<IReset>(),
-              (std::vector<IReset*>{&project.Get<TimeService>(), &project.Get<GameStateService>(),
-                                    &project.Get<PendingEventsService>(), &project.Get<CurrencyService>(),
-                                    &project.Get<BattleSessionService>(), &project.Get<ChestService>(),
-                                    &project.Get<ItemsService>(), &project.Get<HeroService>(),
-                                    &project.Get<UserControlService>(), &project.Get<EnergyService>()}));
+              (std::vector<IReset*>{
+                  &project.Get<TimeService>(), &project.Get<GameStateService>(), &project.Get<PendingEventsService>(),
+                  &project.Get<CurrencyService>(), &project.Get<BattleSessionService>(), &project.Get<ChestService>(),
+                  &project.Get<ItemsService>(), &project.Get<HeroService>(), &project.Get<UserControlService>(),
+                  &project.Get<EnergyService>(), &project.Get<TutorialService>()}));
     const auto sections = project.GetAll<IPlayerDataInitializer>();
-    ASSERT_EQ(sections.size(), 11u);  // Time, the player's state, then advertisements.
+    ASSERT_EQ(sections.size(), 12u);  // Time, the player's state, the tutorial's progress, then advertisements.
     EXPECT_EQ(sections[0], &project.Get<TimeService>());
     EXPECT_EQ(sections[1], &project.Get<PendingEventsService>());
     EXPECT_EQ(sections[9], &project.Get<EnergyService>());
 
+    EXPECT_EQ(sections[10], &project.Get<TutorialService>());
+
+    // A player who has been through the training goes from the loader to the menu.
+    ::Testing::PassTutorial(project);
     bool loaded = false;
     project.Get<SceneLoadService>().LoadScene(GameConstants::LoaderSceneName, [&] {
         project.Get<SceneLoadService>().LoadScene(GameConstants::MenuSceneName, [&] { loaded = true; });
@@ -118,6 +124,17 @@ TEST(Project, ReportsEveryStartTheFirstOneAndHowLongTheRunBeforeLasted) {
     }
     EXPECT_THAT(events, testing::ElementsAre("ApplicationStart", "ApplicationFirstRun", "ApplicationStart",
                                              "ApplicationQuit 03/01/2025 00:00:03 3"));
+}
+
+TEST(Project, ARunEndedInItsFirstSecondStillLeavesItsSessionForTheNextStartToReport) {
+    Testing::TemporaryFolder folder;
+    WorldSettings settings = Testing::TestSettings();
+    settings.DataFolder = folder.Path();
+    for (int start = 0; start < 2; ++start) {
+        Testing::TestWorld world(settings);
+        Installers::ComposeProject(world, {});
+        EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "start " << start;
+    }
 }
 
 }  // namespace

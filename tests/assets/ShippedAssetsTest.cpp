@@ -13,6 +13,7 @@
 #include "battle/powerups/AirStrikeBattleRule.h"
 #include "battle/registries/MarkSelectedTargetsService.h"
 #include "battle/traps/Traps.h"
+#include "enemies/spawning/EnemySpawner.h"
 #include "frame/registries/AssetReferenceRegistry.h"
 #include "frame/registries/SpritesRegistry.h"
 #include "meta/config/BuiltInConfig.h"
@@ -38,6 +39,8 @@ struct Contents {
     std::vector<std::string> Problems;
     /// Every label's text, with the asset it stands in.
     std::vector<std::pair<std::string, std::string>> Texts;
+    /// The ids of the enemy spawners in them.
+    std::set<std::string, std::less<>> Spawners;
 };
 
 class ShippedAssets : public testing::Test {
@@ -90,6 +93,9 @@ protected:
             if (const auto* label = dynamic_cast<const Label*>(&component)) {
                 contents.Texts.emplace_back(asset, label->Text());
             }
+            if (const auto* spawner = dynamic_cast<const EnemySpawn::EnemySpawner*>(&component)) {
+                contents.Spawners.insert(spawner->Id());
+            }
         }
         for (Object* child : object.Children()) Walk(*child, asset, contents);
     }
@@ -121,6 +127,14 @@ TEST_F(ShippedAssets, EveryTemplateAndSceneBuildsAndShowsOnlySpritesThatExist) {
     const Contents contents = Build();
     EXPECT_THAT(contents.Problems, IsEmpty());
     EXPECT_GT(contents.Texts.size(), 100u) << "the labels were read";
+    // Each wave comes out of a spawner that a level or a template holds.
+    std::set<std::string> unplaced;
+    for (const Config::SpawnRequestConfig& request : config.SpawnRequestConfigs) {
+        for (const Config::WaveSpawnConditionInfo& wave : request.WaveSpawnConditionInfos) {
+            if (!contents.Spawners.contains(wave.SpawnerId)) unplaced.insert(request.Id + ": " + wave.SpawnerId);
+        }
+    }
+    EXPECT_THAT(unplaced, IsEmpty());
     EXPECT_THAT(world.Logs.TakeProblems(), IsEmpty());
 }
 

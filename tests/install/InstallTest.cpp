@@ -43,8 +43,13 @@ TEST_F(InstalledGame, StartsFromAnyWorkingFolderAndQuitsWhenAsked) {
 
     const std::filesystem::path said = folder / "said.txt";
     const int output = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Under the sanitizers the drawing driver's and the desktop bus's own leaks would end the game with a failure; the
+    // game's own code is checked for leaks by the tests that run it in their process.
     const pid_t game = Testing::StartProgram({program(), "--size", "270x584", "--data-dir", folder / "data"},
-                                             {.Output = output, .Errors = output, .Folder = folder / "elsewhere"});
+                                             {.Output = output,
+                                              .Errors = output,
+                                              .Folder = folder / "elsewhere",
+                                              .Environment = {"ASAN_OPTIONS=detect_leaks=0"}});
     close(output);
 
     // The window opens only once the assets are found; a scene that fails to load ends the game at once.

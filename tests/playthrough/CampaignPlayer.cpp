@@ -122,6 +122,7 @@ void CampaignPlayer::Spend() {
     CollectLevelRewards();
     OpenChests();
     _world.OpenTab("hero");
+    CarryTheBestWeapon();
     // The weapon first, which kills faster, then the hero, which lasts longer, for as long as the money goes.
     for (int step = 0; step < 30; ++step) {
         const bool weapon = UpgradeWeapon();
@@ -157,6 +158,33 @@ void CampaignPlayer::OpenChests() {
         }
         _world.RunSeconds(0.5f);
     }
+}
+
+void CampaignPlayer::CarryTheBestWeapon() {
+    const auto hero = _world.Get<Services::HeroService>().GetSelectedHero();
+    auto& items = _world.Get<Services::ItemsService>();
+    const auto carried = items.GetItemById(hero->CurrentWeaponItemId());
+    auto* panel = _world.Find<ItemsViewPanel>();
+    if (!carried || !panel) return;
+    // The cards the screen shows are those of the weapons the hero may carry.
+    HeroItemView* best = nullptr;
+    int power = carried->Power.Value();
+    for (HeroItemView* card : panel->Views()) {
+        const auto item = items.GetItemById(card->ItemGuid());
+        if (!card->GetObject().IsActive() || !item || item->Power.Value() <= power) continue;
+        best = card;
+        power = item->Power.Value();
+    }
+    if (!best) return;
+    EXPECT_TRUE(_world.Reveal(best->GetObject()));
+    _world.Tap(best->GetObject());
+    _world.RunSeconds(0.4f);
+    auto* details = Shown<ItemInfoPopupView>(_world);
+    if (!details) return;
+    _world.Tap(*details->GetObject().FindNamed("Panel/Assign"));
+    _world.RunSeconds(0.6f);
+    _world.Tap(*details->GetObject().FindNamed("Panel/Close"));
+    _world.RunSeconds(0.5f);
 }
 
 bool CampaignPlayer::UpgradeWeapon() {

@@ -56,6 +56,8 @@ private:
     void BackInTheMenu();
     void CollectLevelRewards();
     void OpenChests();
+    /// Carries the strongest weapon in the inventory that the hero may carry, when it is stronger than its own.
+    void CarryTheBestWeapon();
     /// One upgrade through the hero's details or the weapon's; false when nothing could be bought.
     bool UpgradeWeapon();
     bool UpgradeHero();

@@ -29,7 +29,8 @@ const CampaignMission Missions[] = {
     {"Level_Outskirts_03", Testing::HybridRoute},      {"Level_Marsh_01", Testing::MarshBoardwalkRoute},
     {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Marsh_03", Testing::MarshSpiderRoute},
     {"Level_Foundry_01", Testing::LoadingBayRoute},    {"Level_Foundry_02", Testing::FurnaceRowRoute},
-    {"Level_Dunes_01", Testing::DryDockRoute},
+    {"Level_Foundry_03", Testing::JuggernautRoute},    {"Level_Dunes_01", Testing::DryDockRoute},
+    {"Level_Dunes_02", Testing::WreckValleyRoute},     {"Level_Dunes_03", Testing::WormRoute},
 };
 
 /// The missions of the map after the training, in its order, as far as each has a level and a way through it.

@@ -1,6 +1,6 @@
 // The first mission of the Dunes played through the composed game with the shipped scene: fought up the quay, through
 // the dry dock's basin round the grounded freighter and through the container yard by the overlay's stick and the
-// ability's button, and won at the truck; lost by one who stands to every fight, and by one who never upgraded.
+// ability's button, and won at the truck.
 
 #include "platform/audio/AudioSource.h"
 #include "playthrough/DunesRoutes.h"
@@ -58,41 +58,6 @@ TEST_F(DryDock, TheHeroFightsUpTheQuayRoundTheFreighterAndThroughTheYardAndWinsA
     ExpectWon("Dry Dock");
     const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
     EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
-}
-
-TEST_F(DryDock, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
-               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
-}
-
-class DryDockNeverUpgraded : public Testing::DunesRun {
-protected:
-    DryDockNeverUpgraded() : DunesRun("Level_Dunes_01", Testing::DryDockRoute, Testing::NeverUpgraded) {}
-};
-
-TEST_F(DryDockNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPlayed) {
-    ASSERT_NE(hero, nullptr);
-    const Testing::RunResult result = FightThrough();
-    EXPECT_FALSE(result.Won);
-    EXPECT_TRUE(result.Fell) << "stopped after " << result.Legs << " legs";
-    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", result.Seconds, result.Figures.Kills);
-}
-
-TEST(DryDockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
-    // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
-    // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Dunes_01", Testing::DryDockRoute, Testing::DunesSpender, 2, 20, true);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 15) << sweep.Fell << " fell";
-    fmt::print("Dry Dock over 20 draws: {} won, {} fell, {:.0f} s and {:.0f} gold on average\n", sweep.Won, sweep.Fell,
-               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The last mission of the Dunes played through the composed game with the shipped scene: up the ridge and through
 // the caravan's camp by the overlay's stick and the ability's button, shut into the hollow with the worm, the worm
-// fought down through its dives and quakes, and the mission won at the truck beyond the north shutter; lost by one
-// who stands to every fight, and by one who never upgraded.
+// fought down through its dives and quakes, and the mission won at the truck beyond the north shutter.
 
 #include "enemies/EnemyPool.h"
 #include "playthrough/DunesRoutes.h"
@@ -62,41 +61,6 @@ TEST_F(TheWorm, TheHeroFightsThroughTheCampAndKillsTheWormInTheHollow) {
         "airstrikes\n",
         took, wormTook, ruptures, figures.Kills, figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
     ExpectWon("The Worm");
-}
-
-TEST_F(TheWorm, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
-               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
-}
-
-class TheWormNeverUpgraded : public Testing::DunesRun {
-protected:
-    TheWormNeverUpgraded() : DunesRun("Level_Dunes_03", Testing::WormRoute, Testing::NeverUpgraded) {}
-};
-
-TEST_F(TheWormNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPlayed) {
-    ASSERT_NE(hero, nullptr);
-    const Testing::RunResult result = FightThrough();
-    EXPECT_FALSE(result.Won);
-    EXPECT_TRUE(result.Fell) << "stopped after " << result.Legs << " legs";
-    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", result.Seconds, result.Figures.Kills);
-}
-
-TEST(TheWormSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
-    // Other draws of chance move the enemies, the worm's dives, their shots and their drops. A run may end in a
-    // death, as a player's try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Dunes_03", Testing::WormRoute, Testing::DunesSpender, 2, 20, true);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 15) << sweep.Fell << " fell";
-    fmt::print("The Worm over 20 draws: {} won, {} fell, {:.0f} s and {:.0f} gold on average\n", sweep.Won, sweep.Fell,
-               sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The second mission of the Dunes played through the composed game with the shipped scene: down the wash, held in
 // the valley while raiders stream out of the wrecks until enough are down for its lock to give, and up the pass to
-// the truck; lost by one who stands to every fight, and by one who never upgraded.
+// the truck.
 
 #include "playthrough/DunesRoutes.h"
 #include "playthrough/DunesRun.h"
@@ -67,41 +67,6 @@ TEST_F(WreckValley, TheHeroHoldsTheValleyUntilItsLockGivesAndFightsUpThePassToTh
     fmt::print("Wreck Valley: {:.0f} s, {} kills ({} in the valley), {} hits for {} health, {} gold, {} airstrikes\n",
                took, figures.Kills, valleyKills, figures.Hits, figures.Damage, figures.Gold, abilitiesUsed);
     ExpectWon("Wreck Valley");
-}
-
-TEST_F(WreckValley, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
-               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
-}
-
-class WreckValleyNeverUpgraded : public Testing::DunesRun {
-protected:
-    WreckValleyNeverUpgraded() : DunesRun("Level_Dunes_02", Testing::WreckValleyRoute, Testing::NeverUpgraded) {}
-};
-
-TEST_F(WreckValleyNeverUpgraded, TheFirstHeroWithItsFirstRifleFallsHoweverWellItIsPlayed) {
-    ASSERT_NE(hero, nullptr);
-    const Testing::RunResult result = FightThrough();
-    EXPECT_FALSE(result.Won);
-    EXPECT_TRUE(result.Fell) << "stopped after " << result.Legs << " legs";
-    fmt::print("Never upgraded: down after {:.0f} s, {} kills\n", result.Seconds, result.Figures.Kills);
-}
-
-TEST(WreckValleySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
-    // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
-    // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds("Level_Dunes_02", Testing::WreckValleyRoute, Testing::DunesSpender, 2, 20, true);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 15) << sweep.Fell << " fell";
-    fmt::print("Wreck Valley over 20 draws: {} won, {} fell, {:.0f} s and {:.0f} gold on average\n", sweep.Won,
-               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ TEST_F(FurnaceRow, AHeroThatNeverMovesIsOverrun) {
 TEST(FurnaceRowSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // A run may end in a death, as a player's try may, but none may leave a shutter shut, the switch asleep or an
     // enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, FurnaceRowRoute, Reached);
-    sweep.ExpectNoneStuck("Furnace Row");
+    Testing::SweepSeeds(Mission, FurnaceRowRoute, Reached).Expect(16, "Furnace Row");
 }
 
 }  // namespace

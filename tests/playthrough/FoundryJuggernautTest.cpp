@@ -114,8 +114,7 @@ TEST(JuggernautHall, TheBossChargesAboutItsHallAndNeitherItNorTheHeroEverLeavesI
 }
 
 TEST(TheJuggernautSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, JuggernautRoute, Reached);
-    sweep.ExpectNoneStuck("The Juggernaut");
+    Testing::SweepSeeds(Mission, JuggernautRoute, Reached).Expect(16, "The Juggernaut");
 }
 
 }  // namespace

@@ -99,8 +99,7 @@ TEST_F(LoadingBay, AHeroThatStandsWhereItCameInLoses) {
 TEST(LoadingBaySeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops. A run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::LoadingBayRoute, Reached);
-    sweep.ExpectNoneStuck("Loading Bay");
+    Testing::SweepSeeds(Mission, Testing::LoadingBayRoute, Reached).Expect(16, "Loading Bay");
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, the spider's bombs and the drops. A run may end in a death, as a
     // player's try may, but none may leave a gate shut, an enemy out of reach or the hero off the ground; and most
     // are won.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached, 2, 20, true);
-    sweep.ExpectNoneStuck("The Spider");
+    Testing::SweepSeeds(Mission, MarshSpiderRoute, Reached, 2, 20, true).Expect(16, "The Spider");
 }
 
 }  // namespace

@@ -60,8 +60,7 @@ TEST_F(TheHybrid, AHeroThatNeverMovesIsOverrun) {
 TEST(TheHybridSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::HybridRoute, Reached);
-    sweep.ExpectNoneStuck("The Hybrid");
+    Testing::SweepSeeds(Mission, Testing::HybridRoute, Reached).Expect(16, "The Hybrid");
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ TEST_F(Roadblock, AHeroThatNeverMovesIsOverrun) {
 TEST(RoadblockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    const Testing::SeedSweep sweep = Testing::SweepSeeds(Mission, Testing::RoadblockRoute, Reached);
-    sweep.ExpectNoneStuck("Roadblock");
+    Testing::SweepSeeds(Mission, Testing::RoadblockRoute, Reached).Expect(16, "Roadblock");
 }
 
 }  // namespace

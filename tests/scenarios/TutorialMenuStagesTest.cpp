@@ -26,11 +26,10 @@ using ::Testing::BattleStagesBeforeTheLevel;
 using testing::ElementsAre;
 using ::Testing::MenuWorld;
 
-/// The real menu, with its six tutorial stages in a scope of their own.
+/// The real menu, with the tutorial the game composes.
 class MenuStages : public testing::Test {
 protected:
-    explicit MenuStages(MenuWorld::Options options = {})
-        : world(folder.Path(), ::Testing::MenuTutorial::Options(std::move(options))) {}
+    explicit MenuStages(MenuWorld::Options options = {}) : world(folder.Path(), std::move(options)) {}
 
     void Begin(std::vector<std::string> passed) { lessons.Begin(std::move(passed)); }
     bool Play(const std::string& stage) { return lessons.Play(stage); }
@@ -40,7 +39,7 @@ protected:
         return lessons.Shown<View>();
     }
     TutorialService& service() { return lessons.Service(); }
-    ::Testing::StageRunner& runner() { return lessons.Runner(); }
+    const std::vector<std::string>& started() const { return lessons.Started(); }
     HeroService& heroes() { return world.Get<HeroService>(); }
 
     ::Testing::TemporaryFolder folder;
@@ -61,7 +60,7 @@ TEST_F(MenuStages, AfterTheFirstFightTheHeroIsUpgradedAndTheNextMissionStarted) 
     EXPECT_EQ(heroes().GetSelectedHero()->Level, 2);
     EXPECT_EQ(world.Held(CurrencyType::Gold), 100);
     EXPECT_EQ(missionsStarted, 1);
-    EXPECT_THAT(runner().Started, ElementsAre("TutorialHeroUpgrade"));
+    EXPECT_THAT(started(), ElementsAre("TutorialHeroUpgrade"));
     // Every pointer had its target: tab, info button, upgrade, close, tab, start.
     EXPECT_EQ(lessons.Pointers(), 6);
 }
@@ -100,8 +99,8 @@ TEST_F(MenuStages, TheSecondLevelsKeyOpensTheChestThatPaysForTheRestOfTheMenusLe
     const auto weapon = world.Get<ItemsService>().GetItemById(second->CurrentWeaponItemId());
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->ClassId(), "GrenadeLauncher");
-    EXPECT_THAT(runner().Started, ElementsAre("TutorialPlayerLevelUp", "TutorialOpenChest", "TutorialWeaponUpgrade",
-                                              "TutorialNewHeroSelect", "TutorialNewWeaponAssign"));
+    EXPECT_THAT(started(), ElementsAre("TutorialPlayerLevelUp", "TutorialOpenChest", "TutorialWeaponUpgrade",
+                                       "TutorialNewHeroSelect", "TutorialNewWeaponAssign"));
 }
 
 class MenuStagesWithoutLevelReward : public MenuStages {
@@ -118,7 +117,7 @@ TEST_F(MenuStagesWithoutLevelReward, ALevelWithoutARewardBlocksNothing) {
     world.Give(CurrencyType::XP, 120);
     world.RunSeconds(1);
     EXPECT_EQ(world.Get<::Game::Services::Common::PlayerLevelService>().CurrentPlayerLevel().Value(), 2);
-    EXPECT_TRUE(runner().Started.empty());
+    EXPECT_TRUE(started().empty());
 }
 
 TEST_F(MenuStages, TheHerosUpgradeIsNotTaughtOnceASecondHeroIsOwned) {
@@ -145,10 +144,10 @@ TEST_F(MenuStages, TheChestWaitsForTheLevelsLessonAndForAnOpenPopup) {
     ASSERT_NE(settings, nullptr);
     world.Give(CurrencyType::RareChestKey, 1);
     world.RunSeconds(1);
-    EXPECT_TRUE(runner().Started.empty());
+    EXPECT_TRUE(started().empty());
     world.Tap(*settings->GetObject().FindNamed("Done"));
     world.RunSeconds(1);
-    EXPECT_THAT(runner().Started, ElementsAre("TutorialOpenChest"));
+    EXPECT_THAT(started(), ElementsAre("TutorialOpenChest"));
 }
 
 /// Level 2 pays gems, which none of the level lesson's sources tells of.
@@ -164,7 +163,7 @@ protected:
 TEST_F(MenuStagesPayingGems, TheLevelLessonDoesNotStartOnceItsPopupHasBeenCollected) {
     Begin(BattleStagesBeforeTheLevel);
     auto& stage = tutorial.Get<TutorialPlayerLevelUp>();
-    runner().Paused = true;
+    lessons.Hold(true);
     world.Give(CurrencyType::XP, 120);
     world.RunSeconds(0.5f);
     EXPECT_TRUE(stage.CanStart());
@@ -174,9 +173,9 @@ TEST_F(MenuStagesPayingGems, TheLevelLessonDoesNotStartOnceItsPopupHasBeenCollec
     world.RunSeconds(1);
     ASSERT_EQ(Shown<CollectRewardsView>(), nullptr);
     EXPECT_FALSE(stage.CanStart());
-    runner().Paused = false;
+    lessons.Hold(false);
     world.RunSeconds(0.5f);
-    EXPECT_TRUE(runner().Started.empty());
+    EXPECT_TRUE(started().empty());
 }
 
 TEST_F(MenuStages, TheWeaponLessonPassesAtOnceWhenTheSelectedHeroCannotCarryTheNewWeapon) {

@@ -18,6 +18,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Object.h"
 #include "platform/web/WebClient.h"
+#include "support/game/PassedTutorial.h"
 #include "ui/map/MissionMap.h"
 
 namespace Testing {
@@ -58,7 +59,7 @@ std::string PathOf(const Object& object) {
 /// starts the game afresh.
 constexpr std::string_view DebugPanelOn = R"({
   "EnableDebugPanel": true, "LocalSaveOnly": false, "LocalLoadOnly": false, "ShowItemsDebugInfo": false,
-  "IgnoreTutors": false, "ShowTutorialDebug": false, "ShowAdsLog": false, "ShowSaveLoadLog": false,
+  "IgnoreTutors": true, "ShowTutorialDebug": false, "ShowAdsLog": false, "ShowSaveLoadLog": false,
   "ShowSaveLoadProfile": false
 })";
 
@@ -80,7 +81,12 @@ void SoakPlayer::Start() {
     settings.Wall = _wall;
     _world = std::make_unique<TestWorld>(std::move(settings));
     // Every other life has the developer's panel.
-    if (_restarts % 2 == 1) _world->GetAssets().Provide("settings/DebugSettings.json", std::string(DebugPanelOn));
+    // The training keeps a new player from the map until it is done; the soak plays the game around it.
+    if (_restarts % 2 == 1) {
+        _world->GetAssets().Provide("settings/DebugSettings.json", std::string(DebugPanelOn));
+    } else {
+        ::Testing::SetTutorialAside(*_world);
+    }
     Game::Installers::ComposeProject(*_world, {});
     Scope& project = _world->ProjectScope();
     project.Get<WebClient>().AssumeReachability(Reachability::None);
@@ -131,8 +137,10 @@ void SoakPlayer::Act() {
         } else {
             Wait(0.5f);
         }
-    } else if (roll < 900) {
+    } else if (roll < 870) {
         Wait(static_cast<float>(Between(1, 60)) / 10);
+    } else if (roll < 900) {
+        StartMission();
     } else if (roll < 930) {
         PressKeys();
     } else if (roll < 955) {
@@ -176,6 +184,27 @@ std::string SoakPlayer::Describe() {
     return fmt::format("After {} frames and {} restarts, in the scene {} ({}), loading {}; to be tapped: {}", _frames,
                        _restarts, _world->SceneName(), static_cast<int>(state.CurrentGameLoadingState().Value()),
                        _world->IsLoadingScene(), buttons);
+}
+
+void SoakPlayer::StartMission() {
+    // Taps among the map's many buttons seldom start a battle, and battles are where most can go wrong.
+    if (!IsMapUp()) return Run(1);
+    const auto nodes = _world->FindAll<Game::MissionView>();
+    if (nodes.empty() || Chance(0.5)) {
+        if (Object* start = _world->SceneRoot().FindNamed("Interface/Screens/MapHolder/MapScreen/Start")) {
+            TapAt(start->Get<Element>().ScreenRect().Center());
+        }
+    } else if (Object* spot =
+                   nodes[static_cast<size_t>(Between(0, static_cast<int>(nodes.size()) - 1))]->GetObject().FindNamed(
+                       "Spot")) {
+        TapAt(spot->Get<Element>().ScreenRect().Center());
+        Wait(0.6f);
+        for (Button* button : ReachableButtons()) {
+            if (button->GetObject().Name() == "Start")
+                return TapAt(button->GetObject().Get<Element>().ScreenRect().Center());
+        }
+    }
+    Wait(1);
 }
 
 void SoakPlayer::Run(int frames) {

@@ -53,6 +53,7 @@ private:
     void PressKeys();
     void PauseAndResume();
     void JumpClock();
+    void StartMission();
     void CollectProblems();
 
     /// The buttons that a tap on their centre would reach.

@@ -1,8 +1,7 @@
 // The last mission of the Dunes as the player sees it: the ridge's bones as the runners come, the caravan's camp in
 // the thick of a fight, the worm reared in its hollow and the ground tearing open as it dives, and the win.
 
-#include "MarshTour.h"
-#include "playthrough/DunesRoutes.h"
+#include "DunesTour.h"
 #include "weapons/views/EarthQuakeWeaponView.h"
 
 namespace Tour {
@@ -10,38 +9,26 @@ namespace {
 
 constexpr std::string_view Mission = "Level_Dunes_03";
 
-/// The mission with the hero and rifle a player brings to the Dunes, its session running and the hero come in.
-Testing::BattleWorld& Enter(Studio& studio) {
-    Testing::BattleWorld& world = studio.NewWorldOf<Testing::BattleWorld>();
-    world.SelectedHero().SetHeroConfigById("Ranger_Rare_2");
-    world.ArmWith("Rifle_Rare_3");
-    world.LoadSceneNow(std::string(Mission));
-    world.Project<Game::Services::Common::BattleSessionService>().SetCurrentMission(std::string(Mission));
-    world.WaitForHero();
-    world.RunSeconds(0.5f);
-    return world;
-}
-
 const Stop ridge("worm_ridge", [](Studio& studio) {
-    Testing::BattleWorld& world = Enter(studio);
+    Testing::BattleWorld& world = EnterDunes(studio, Mission);
     FightAlong(world, Testing::WormRoute, 1, 1.5f, 3);
     studio.Shoot("worm_ridge");
 });
 
 const Stop camp("worm_camp", [](Studio& studio) {
-    Testing::BattleWorld& world = Enter(studio);
+    Testing::BattleWorld& world = EnterDunes(studio, Mission);
     FightAlong(world, Testing::WormRoute, 6, 1.2f, 3);
     studio.Shoot("worm_camp");
 });
 
 const Stop hollow("worm_hollow", [](Studio& studio) {
-    Testing::BattleWorld& world = Enter(studio);
+    Testing::BattleWorld& world = EnterDunes(studio, Mission);
     FightAlong(world, Testing::WormRoute, 10, 5);
     studio.Shoot("worm_hollow");
 });
 
 const Stop quake("worm_quake", [](Studio& studio) {
-    Testing::BattleWorld& world = Enter(studio);
+    Testing::BattleWorld& world = EnterDunes(studio, Mission);
     FightAlong(world, Testing::WormRoute, 10, 0);
     // On through the fight until the ground tears open by the hero.
     Testing::Fighter fighter(world, Testing::WormRoute);
@@ -57,7 +44,7 @@ const Stop quake("worm_quake", [](Studio& studio) {
 });
 
 const Stop won("worm_won", [](Studio& studio) {
-    Testing::BattleWorld& world = Enter(studio);
+    Testing::BattleWorld& world = EnterDunes(studio, Mission);
     WinMarsh(studio, world, Testing::WormRoute, "worm_won");
 });
 

@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/PassedTutorial.h"
 #include "ui/heroes/HeroViews.h"
 #include "ui/items/ItemViews.h"
 
@@ -48,6 +49,7 @@ struct Menu {
 /// The game started as the program does, past the tutorial, with some gold and scrap, on the heroes tab.
 Menu OpenHeroes(Studio& studio, int gold = 1250, int scrap = 30) {
     Testing::TestWorld& world = studio.NewWorld();
+    Testing::SetTutorialAside(world);
     Installers::ComposeProject(world, {});
     world.RunUntil([&] { return world.ProjectScope().Get<GameStateService>().OnGameLoaded().Value(); });
     auto& missions = world.ProjectScope().Get<Services::Common::MissionService>();

@@ -13,6 +13,7 @@
 #include "meta/rules/RuleViews.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/PassedTutorial.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/rewards/RewardViews.h"
 
@@ -24,6 +25,7 @@ using namespace Game;
 /// The game composed and started as the program does, standing in the menu with a few missions passed.
 Testing::TestWorld& OpenMenu(Studio& studio, int passed = 3) {
     Testing::TestWorld& world = studio.NewWorld();
+    Testing::SetTutorialAside(world);
     Installers::ComposeProject(world, {});
     world.RunUntil([&] { return world.ProjectScope().Get<GameStateService>().OnGameLoaded().Value(); });
     auto& missions = world.ProjectScope().Get<Services::Common::MissionService>();

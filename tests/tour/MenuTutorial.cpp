@@ -15,7 +15,7 @@ using namespace Game;
 
 /// Plays the lessons in the real menu and shoots each where its finger first points at the thing it is about.
 const Stop lessons("tutorial_menu", [](Studio& studio) {
-    auto& world = studio.NewWorldFrom<Testing::MenuWorld>(std::filesystem::path(), Testing::MenuTutorial::Options());
+    auto& world = studio.NewWorldFrom<Testing::MenuWorld>(std::filesystem::path());
     Testing::MenuTutorial tutorial(world);
     const auto shootAt = [&](int pointer, const std::string& name) {
         const int before = tutorial.Pointers();

@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/PassedTutorial.h"
 #include "ui/chests/ChestViews.h"
 #include "ui/shop/ShopViews.h"
 
@@ -26,6 +27,7 @@ using namespace Game;
 /// The menu on its shop tab, with what the player holds set to these amounts.
 Testing::TestWorld& OpenShop(Studio& studio, int gems, int keys) {
     Testing::TestWorld& world = studio.NewWorld();
+    Testing::SetTutorialAside(world);
     Installers::ComposeProject(world, {});
     world.RunUntil([&] { return world.ProjectScope().Get<GameStateService>().OnGameLoaded().Value(); });
     auto& currencies = world.ProjectScope().Get<Services::Common::CurrencyService>();
@@ -153,7 +155,7 @@ const Stop legendary("chest_legendary", [](Studio& studio) {
 
 const Stop debug("debug_panel", [](Studio& studio) {
     Testing::TestWorld& world = studio.NewWorld();
-    world.GetAssets().Provide("settings/DebugSettings.json", R"({"EnableDebugPanel": true})");
+    world.GetAssets().Provide("settings/DebugSettings.json", R"({"EnableDebugPanel": true, "IgnoreTutors": true})");
     Installers::ComposeProject(world, {});
     world.RunUntil([&] { return world.ProjectScope().Get<GameStateService>().OnGameLoaded().Value(); });
     world.ProjectScope().Get<SceneLoadService>().LoadScene("Menu");

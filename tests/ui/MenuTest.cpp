@@ -13,8 +13,11 @@
 #include "meta/player/MissionService.h"
 #include "meta/player/PlayerLevelService.h"
 #include "platform/assets/Assets.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/PassedTutorial.h"
+#include "support/game/Taps.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/TestWorld.h"
 #include "ui/map/MissionMap.h"
@@ -36,6 +39,7 @@ struct MenuRun {
         World.GetAssets().Provide(
             "scenes/Level_Outskirts_01.json",
             R"({"name": "Level_Outskirts_01", "children": [{"name": "Screen", "extends": "ViewLayers"}]})");
+        ::Testing::SetTutorialAside(World);
         Installers::ComposeProject(World, {});
         EXPECT_TRUE(World.RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }));
         for (const char* tutorial : {"Level_Tutorial_01", "Level_Tutorial_02"}) {
@@ -142,6 +146,23 @@ TEST(Menu, AMissionStartedFromItsDetailsPaysStarsAndRewardsWhichTheMapAnimatesAn
     EXPECT_THAT(restarted.World.Logs.TakeProblems(), testing::IsEmpty());
 }
 
+TEST(Menu, TheDevelopersSampleResultClosesWithItsContinueInTheMenu) {
+    ::Testing::TemporaryFolder folder;
+    MenuRun run(folder.Path());
+    auto& input = run.Get<Input>();
+    for (Key key : {Key::LeftControl, Key::LeftShift, Key::V}) input.PressKey(key);
+    run.World.RunFrames(1);
+    for (Key key : {Key::LeftControl, Key::LeftShift, Key::V}) input.ReleaseKey(key);
+    run.World.RunSeconds(1);
+    auto* result = run.World.Find<MissionFinishView>();
+    ASSERT_NE(result, nullptr);
+
+    ::Testing::TapOn(run.World, *result->GetObject().FindNamed("Panel/Continue/Button"));
+    run.World.RunSeconds(1);
+    EXPECT_EQ(run.World.Find<MissionFinishView>(), nullptr) << "no way out of the menu's own result";
+    EXPECT_EQ(run.World.SceneName(), "Menu");
+}
+
 }  // namespace
 }  // namespace Game
 
@@ -235,6 +256,7 @@ TEST_F(MenuParts, TabsSwitchScreensAndSlideTheMasksAndTheSettingsOpenOnce) {
 
 TEST(BottomBarMasks, AShorterArrayIsReportedAndReadOnlyAsFarAsItGoes) {
     ::Testing::TestWorld world;
+    ::Testing::SetTutorialAside(world);
     Installers::ComposeProject(world, {});
     Object& bar = world.SpawnJson(R"({"components": {"Canvas": {}, "Element": {}}, "children": [
         {"name": "Bar", "components": {"Element": {}, "Image": {},

@@ -4,6 +4,7 @@
 #include "frame/registries/SoundVolumeService.h"
 #include "frame/views/ViewService.h"
 #include "platform/assets/Assets.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/TestWorld.h"
 #include "ui/buttons/EventButtons.h"
 #include "ui/popups/Popups.h"
@@ -29,6 +30,7 @@ protected:
                "components": {"SelectScreenButtonCommand": {"screenId": "hero", "icon": "Icon"}}},
               {"name": "Shop", "extends": "MainButton", "children": [{"name": "Icon", "components": {"Element": {}, "Image": {}}}],
                "components": {"SelectScreenButtonCommand": {"screenId": "shop", "icon": "Icon"}}}]}]})");
+        ::Testing::SetTutorialAside(world);
         Installers::ComposeProject(world, {});
         world.Types().Add<Affordable>();
         world.LoadSceneNow("TestScreen");

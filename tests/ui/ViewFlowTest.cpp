@@ -7,6 +7,7 @@
 #include "meta/profile/PlayerProfileService.h"
 #include "platform/assets/Assets.h"
 #include "platform/canvas/CanvasSystem.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/TestWorld.h"
 #include "ui/buttons/EventButtons.h"
 #include "ui/popups/Popups.h"
@@ -30,6 +31,7 @@ protected:
     bool Compose() {
         world.GetAssets().Provide("scenes/TestBattle.json", SceneWith(R"("ReturnToMenuEventCommand")"));
         world.GetAssets().Provide("scenes/Menu.json", SceneWith(R"("ShowMissionInfoButtonCommand")"));
+        ::Testing::SetTutorialAside(world);
         Installers::ComposeProject(world, {});
         world.ProjectScope().Get<PlayerProfileService>().SetPlayerDataLoaded();
         world.LoadSceneNow("TestBattle");
@@ -114,6 +116,7 @@ TEST_F(ViewFlow, AViewWhoseHolderGoesMidHideReturnsOnceAndClosesOnce) {
 
 TEST(ShippedMenu, PlaysItsMusicAndHasItsViewLayers) {
     Testing::TestWorld world;
+    ::Testing::SetTutorialAside(world);
     Installers::ComposeProject(world, {});
     world.LoadSceneNow("Menu");
     world.RunFrames(3);

@@ -7,6 +7,7 @@
 #include "platform/render/gl/Gl.h"
 #include "platform/window/Bitmap.h"
 #include "platform/window/Window.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/TestWorld.h"
 #include "ui/popups/Popups.h"
 
@@ -22,6 +23,7 @@ protected:
               {"name": "Art", "components": {"Element": {"anchorMin": 0, "anchorMax": 1, "size": 0},
                                              "Image": {"sprite": "title_art"}}}]},
             {"name": "Screen", "extends": "ViewLayers"}]})");
+        ::Testing::SetTutorialAside(world);
         Installers::ComposeProject(world, {});
         world.LoadSceneNow("TestBackdrop");
         return true;

@@ -14,6 +14,7 @@
 #include "platform/window/Window.h"
 #include "support/game/Fighter.h"
 #include "support/game/MainStreetRoute.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/TestWorld.h"
 #include "support/platform/VirtualDisplay.h"
 #include "ui/map/MissionMap.h"
@@ -39,9 +40,7 @@ protected:
         Installers::ComposeProject(world, {});
         ASSERT_TRUE(world.RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }));
         // A player who has been through the training.
-        for (const char* tutorial : {"Level_Tutorial_01", "Level_Tutorial_02"}) {
-            Get<Services::Common::MissionService>().SetMissionPassed(tutorial, 3, false);
-        }
+        Testing::PassTutorial(world.ProjectScope());
         Get<Services::Common::SceneLoadService>().LoadScene("Menu");
         ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionStartScreen>() != nullptr; }));
 

@@ -20,16 +20,4 @@ public:
     virtual const Stream<std::string>& OnTutorialFinished() const = 0;
 };
 
-/// The answer while the game composes no tutorial: every stage is passed, none runs and none is left to finish.
-class TutorialsPassed final : public ITutorialProgress {
-public:
-    bool IsTutorialPassed(const std::string&) const override { return true; }
-    const Property<std::string>& TutorialRunning() const override { return _running; }
-    const Stream<std::string>& OnTutorialFinished() const override { return _finished; }
-
-private:
-    Property<std::string> _running;
-    Stream<std::string> _finished;
-};
-
 }  // namespace Game::Services

@@ -119,7 +119,8 @@ bool ViewService::AnyViewUnder(std::string_view holderId) const {
 
 bool ViewService::ViewActive(TypeId type) const {
     for (Component* view : _world.FindAll<Component>()) {
-        if (view->ExactType() == type) return view->GetObject().IsSwitchedOn();
+        // A pool keeps idle copies beside the one on screen.
+        if (view->ExactType() == type && view->GetObject().IsSwitchedOn()) return true;
     }
     return false;
 }

@@ -28,6 +28,7 @@ void BattleSessionService::Clear() {
 
 void BattleSessionService::SetCurrentMission(const std::string& id) {
     Clear();
+    ++_sessionsBegun;
     _currentMissionId = id;
     _playStartTime = _clock.Time();
     _currentMissionSettings = _configs.Config().GetElement<MissionsSettings>(id);

@@ -38,7 +38,10 @@ public:
     /// Whether each revive attempt succeeded.
     const Stream<bool>& OnHeroReviveTry() const { return _onHeroReviveTry; }
 
+    /// Begins a session of that mission.
     void SetCurrentMission(const std::string& id);
+    /// How many sessions have begun.
+    int SessionsBegun() const { return _sessionsBegun; }
     /// Everything but the mission's record.
     void Clear();
     void Reset() override { Clear(); }
@@ -63,6 +66,7 @@ private:
     int _revivesCount = 0;
     OrderedMap<CurrencyType, int> _currencyRewardsBuffer;
     std::string _currentMissionId;
+    int _sessionsBegun = 0;
     Stream<bool> _onHeroReviveTry;
 };
 

@@ -68,10 +68,12 @@ MissionLoadCompleteRule::MissionLoadCompleteRule(GameMessenger& bus, ViewService
 
 void MissionLoadCompleteRule::OnMissionLoaded(const MissionLoadedEvent& event) {
     _bus.RaiseEvent(ShowUIRequest(false));
+    _session.SetCurrentMission(event.Id);
+    // A training mission's scene opens its own start view as soon as it plays, which is before this.
+    if (_views.ViewActive<MissionStartView>()) return;
     MissionStartViewData data;
     data.MissionsSettings = _configs.Config().GetElement<MissionsSettings>(event.Id);
     _views.ShowView<MissionStartView>(std::move(data), [this] { _bus.RaiseEvent(ShowUIRequest(true)); });
-    _session.SetCurrentMission(event.Id);
 }
 
 EndMissionRule::EndMissionRule(GameMessenger& bus, Common::SceneLoadService& scenes, Common::MissionService& missions,
@@ -102,8 +104,10 @@ EndMissionRule::EndMissionRule(GameMessenger& bus, Common::SceneLoadService& sce
 void EndMissionRule::OnLevelFinished(const LevelFinishedEvent& event) {
     // While a scene loads, pausing would hold the load's own wait on game time.
     if (_state.IsMenuLoaded() || _state.CurrentGameLoadingState().Value() == LoadingState::Loading) return;
-    if (_finished) return;
+    // A session begun since, as the training's for a new player sent back into it, may finish again.
+    if (_finished && _finishedSession == _session.SessionsBegun()) return;
     _finished = true;
+    _finishedSession = _session.SessionsBegun();
 
     const MissionsSettings* mission = _session.CurrentMissionSettings();
     Result result;
@@ -163,8 +167,9 @@ void EndMissionRule::Finish(const Result& result, bool showView) {
 }
 
 void EndMissionRule::OnShowMenuScene() {
-    if (_scenes.SceneLoaded().Value() == GameConstants::MenuSceneName) return;
     _views.HideAllViews();
+    // A result shown in the menu itself, as the developer's sample is, only closes.
+    if (_scenes.SceneLoaded().Value() == GameConstants::MenuSceneName) return;
     _scenes.LoadScene(std::string(GameConstants::MenuSceneName));
 }
 

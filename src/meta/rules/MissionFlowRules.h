@@ -102,6 +102,7 @@ private:
     Result _running;
     /// The session whose finish has been counted.
     bool _finished = false;
+    int _finishedSession = 0;
     Subscriptions _subscriptions;
 };
 

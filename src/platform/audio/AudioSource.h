@@ -21,7 +21,6 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume) { _volume = volume; }
     /// A positioned source is heard from where its object is; any other fills both ears alike.
-    bool IsPositioned() const { return _positioned; }
     void SetPositioned(bool positioned) { _positioned = positioned; }
     /// The name of a group of the `AudioMixer`.
     const std::string& Group() const { return _group; }

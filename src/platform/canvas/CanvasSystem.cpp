@@ -169,10 +169,6 @@ Graphic* CanvasSystem::GraphicAt(Vec2 point) {
     return nullptr;
 }
 
-bool CanvasSystem::IsFingerOnCanvas(int fingerId) const {
-    return std::ranges::find(_fingersOnCanvas, fingerId) != _fingersOnCanvas.end();
-}
-
 void CanvasSystem::Focus(TextField* field) {
     TextField* old = _focused.Get();
     if (old == field) return;
@@ -190,7 +186,6 @@ void CanvasSystem::Press(const Touch& touch) {
         if (!onIt) {
             open->SetOpen(false);
             // The tap that closes the list does nothing else.
-            if (graphic) _fingersOnCanvas.push_back(touch.FingerId);
             return;
         }
     }
@@ -198,7 +193,6 @@ void CanvasSystem::Press(const Touch& touch) {
         Focus(nullptr);
         return;
     }
-    _fingersOnCanvas.push_back(touch.FingerId);
     Touchable* touched = NearestAbove<Touchable>(graphic->GetObject(), [](Touchable& each) { return each.Accepts(); });
     if (_focused && touched != static_cast<Touchable*>(_focused.Get())) Focus(nullptr);
     if (!touched) return;
@@ -210,7 +204,6 @@ void CanvasSystem::Press(const Touch& touch) {
 void CanvasSystem::HandleFingers() {
     for (const Touch& touch : _input.Touches()) {
         if (touch.Began) Press(touch);
-        if (touch.Ended) std::erase(_fingersOnCanvas, touch.FingerId);
         const auto held = std::ranges::find(_held, touch.FingerId, &Held::FingerId);
         if (held == _held.end()) continue;
         held->State.Moved = touch.Position - held->State.Position;

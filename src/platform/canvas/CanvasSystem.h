@@ -35,8 +35,6 @@ public:
     Graphic* GraphicAt(Vec2 point);
     /// Whether a touch there would land on the canvas.
     bool IsOverElement(Vec2 point) { return GraphicAt(point) != nullptr; }
-    /// Whether that finger came down on the canvas and is still held there.
-    bool IsFingerOnCanvas(int fingerId) const;
 
     /// Lays the canvases out now; the world does this once a frame.
     void LayOut();
@@ -87,8 +85,6 @@ private:
     std::vector<Held> _held;
     Handle<TextField> _focused;
     Handle<DropDown> _openDropDown;
-    /// The fingers that came down on the canvas and are still held.
-    std::vector<int> _fingersOnCanvas;
     Subscriptions _subscriptions;
 };
 

@@ -68,7 +68,6 @@ private:
 class Canvas : public Component {
 public:
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
 
     FIELDS(Canvas, (Component), _order);
 

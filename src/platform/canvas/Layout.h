@@ -42,8 +42,6 @@ private:
 /// children need, texts below it measured at the width that they get.
 class FitToContent : public Component {
 public:
-    bool FitsWidth() const { return _width; }
-    bool FitsHeight() const { return _height; }
     /// What its element's size becomes, given the width that a wrapped text would have.
     Vec2 Fitted(Vec2 size) const;
 

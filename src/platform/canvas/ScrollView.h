@@ -12,7 +12,6 @@ public:
     Vec2 Scrolled() const;
     void ScrollTo(Vec2 share);
     Vec2 Velocity() const { return _velocity; }
-    bool IsDragged() const { return _dragged; }
 
     void OnPress(const Pointer& pointer) override;
     void OnMove(const Pointer& pointer) override;

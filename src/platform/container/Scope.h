@@ -131,6 +131,14 @@ public:
         return Resolver(*this, TypeIdOf<T>()).Resolve(std::type_identity<All<T>>());
     }
 
+    /// In binding order, this scope's alone.
+    template <class T>
+    std::vector<T*> GetOwn() {
+        std::vector<T*> own;
+        for (void* instance : Own(TypeIdOf<T>())) own.push_back(static_cast<T*>(instance));
+        return own;
+    }
+
     /// A new instance, for the caller to own, with dependencies from the extra arguments and this scope.
     template <class T, class... Extras>
     std::unique_ptr<T> Create(Extras&&... extras) {

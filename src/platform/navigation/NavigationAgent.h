@@ -27,7 +27,6 @@ public:
     /// Whether it could walk all the way there.
     bool CanReach(Vec3 point) const;
     /// A stopped agent brakes and keeps its destination.
-    bool IsStopped() const { return _stopped; }
     void SetStopped(bool stopped);
 
     /// Puts it at the nearest point of the mesh, without path or velocity. With no mesh near, the object goes to
@@ -35,7 +34,6 @@ public:
     bool Warp(Vec3 position);
     /// Shoves it along the mesh.
     void Displace(Vec3 offset);
-    bool IsOnMesh() const { return _walker != nullptr; }
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);

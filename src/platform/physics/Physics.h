@@ -50,8 +50,6 @@ public:
     /// Of the flat colliders of those layers that hold the point, in the world's x and y, the one switched on last.
     FlatCollider* FlatColliderAt(Vec2 point, LayerMask layers) const;
 
-    /// The layers whose colliders block or trigger those of this one, from `settings/LayerContacts`.
-    LayerMask LayersTouching(int layer) const { return _touching[layer]; }
     /// Catches up with objects that have moved, ahead of the next fixed step.
     void SyncColliders();
 

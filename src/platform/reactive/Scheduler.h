@@ -25,7 +25,6 @@ enum class Phase {
     LateTick,  ///< After the components' late calls.
     Effects,   ///< Particles and sound.
     Layout,
-    Draw,
     EndOfFrame,
 };
 

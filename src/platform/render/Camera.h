@@ -40,8 +40,6 @@ public:
     const Color& Background() const { return _background; }
 
     void SetFieldOfView(float verticalDegrees) { _fieldOfView = verticalDegrees; }
-    /// Makes it orthographic, seeing that many units from bottom to top.
-    void SetViewHeight(float height) { _viewHeight = height; }
 
 private:
     void OnEnable() override;
@@ -51,6 +49,7 @@ private:
     Mat4 Projection() const;
 
     float _fieldOfView = 40;
+    /// Makes it orthographic, seeing that many units from bottom to top.
     std::optional<float> _viewHeight;
     /// Orthographic, with the screen's lower-left corner at its object and a world unit to each screen unit.
     bool _screenSpace = false;

@@ -35,7 +35,7 @@ void Line::AddTo(Shot& shot) const {
         length += Distance(WorldPoint(index - 1), WorldPoint(index));
     if (length <= 0) return;
 
-    const float tiles = std::clamp(_tileCount.value_or(_tileLength > 0 ? length / _tileLength : 1), 0.01f, 500.0f);
+    const float tiles = std::clamp(_tileLength > 0 ? length / _tileLength : 1, 0.01f, 500.0f);
     const auto shift = static_cast<float>(glm::fract(-Clock().Time() * _scroll));
     const float colorSteps = std::max(static_cast<float>(_colors.size()) - 1, 1.0f);
     const auto sideAt = [&](size_t index) {

@@ -18,8 +18,6 @@ public:
     void SetPoint(size_t index, Vec3 point);
     /// The same at both ends, in world units.
     void SetWidth(float width);
-    /// Repeats the stamp that many times over the whole line, in place of once every "tileLength".
-    void SetTileCount(float count) { _tileCount = count; }
 
     Extent WorldExtent() const override;
     void AddTo(Shot& shot) const override;
@@ -41,7 +39,6 @@ private:
     bool _flat = false;
     /// 0 stretches the stamp over the whole line.
     float _tileLength = 0;
-    std::optional<float> _tileCount;
     /// Tiles a second that the stamp moves towards the last point.
     float _scroll = 0;
 

@@ -54,7 +54,6 @@ void Object::RefreshActivity() {
 void Object::MarkActivity(std::vector<Component*>& affected) {
     const bool active = _switchedOn && !_dormant && _parent && _parent->_active;
     if (std::exchange(_active, active) == active) return;
-    ++_world._hierarchyRevision;
     if (_scope) _scope->SetResting(!active);
     for (const auto& component : _components) {
         affected.push_back(component.get());
@@ -83,14 +82,12 @@ void Object::SetParent(Object* parent, Keep keep) {
 }
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
-    ++_world._hierarchyRevision;
     child->_parent = this;
     child->MarkMoved();
     return *_children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    ++_world._hierarchyRevision;
     const auto place = _parent->_children.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
     std::unique_ptr<Object> self = std::move(*place);
     std::exchange(_parent, nullptr)->_children.erase(place);
@@ -194,7 +191,6 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
     added._world = &_world;
-    ++_world._hierarchyRevision;
     if (_dismissed) {
         added._dismissed = true;
     } else if (!IsDormant()) {

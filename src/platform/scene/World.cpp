@@ -62,7 +62,7 @@ void World::Step(float seconds) {
         _scheduler.RunPhase(phase);
     }
     _calls.LateFrame();
-    for (const Phase phase : {Phase::LateTick, Phase::Effects, Phase::Layout, Phase::Draw, Phase::EndOfFrame}) {
+    for (const Phase phase : {Phase::LateTick, Phase::Effects, Phase::Layout, Phase::EndOfFrame}) {
         _scheduler.RunPhase(phase);
     }
     FreeDoomed();
@@ -150,7 +150,6 @@ void World::FreeDoomed() {
         if (!component) continue;
         component->Dismiss();
         _calls.DropDismissed();
-        ++_hierarchyRevision;
         auto& siblings = component->GetObject()._components;
         const auto place = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
         const std::unique_ptr<Component> removed = std::move(*place);

@@ -92,9 +92,6 @@ public:
         return _root->FindAllBelow<T>(search);
     }
 
-    /// Differs from an earlier answer when an object or component has come, gone, moved house or been switched.
-    unsigned HierarchyRevision() const { return _hierarchyRevision; }
-
     /// Keeps something alive until the end of the frame, because code that uses it may still be running.
     void ReleaseLater(std::shared_ptr<const void> retired) { _retired.push_back(std::move(retired)); }
 
@@ -135,7 +132,6 @@ private:
     std::vector<Handle<Object>> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;
     std::vector<std::shared_ptr<const void>> _retired;
-    unsigned _hierarchyRevision = 0;
 
     std::unique_ptr<Scope> _systems;
     std::unique_ptr<Object> _root;

@@ -71,10 +71,13 @@ bool KeyValueStore::Flush() {
         try {
             _file->Write(_entries, _changedKeys);
         } catch (const std::runtime_error& failure) {
-            Log::Error("{}", failure.what());
+            // A full disk refuses every flush alike; once is enough to say so.
+            if (failure.what() != _lastFailure) Log::Error("{}", failure.what());
+            _lastFailure = failure.what();
             return false;
         }
     }
+    _lastFailure.clear();
     _changedKeys.clear();
     return true;
 }

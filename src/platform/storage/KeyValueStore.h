@@ -39,7 +39,7 @@ public:
     void Delete(std::string_view key);
 
     /// Writes every change in one transaction. On failure the file keeps its old contents and the changes wait for the
-    /// next flush.
+    /// next flush. A failure is logged, unless the flush before failed the same way.
     bool Flush();
 
     /// Sets entries that belong together and flushes. On failure all of them keep their old values, in memory too.
@@ -52,6 +52,7 @@ private:
     StoredEntries _entries;
     std::set<std::string> _changedKeys;
     std::unique_ptr<StoreFile> _file;
+    std::string _lastFailure;
 };
 
 }  // namespace Platform

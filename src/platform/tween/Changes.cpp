@@ -8,15 +8,6 @@ Tween MoveTo(Object& object, Vec3 localPosition, float seconds, Ease ease) {
     return GlideTo(object, &Object::LocalPosition, &Object::SetLocalPosition, localPosition, seconds, ease);
 }
 
-Tween MoveBy(Object& object, Vec3 localOffset, float seconds, Ease ease) {
-    return {[=, target = Handle<Object>(&object), from = std::optional<Vec3>()](float share) mutable {
-                if (!target) return;
-                if (!from) from = target->LocalPosition();
-                target->SetLocalPosition(*from + localOffset * share);
-            },
-            seconds, ease};
-}
-
 Tween MoveToWorld(Object& object, Vec3 position, float seconds, Ease ease) {
     return GlideTo(object, &Object::Position, &Object::SetPosition, position, seconds, ease);
 }

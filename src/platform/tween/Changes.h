@@ -40,7 +40,6 @@ Tween GlideTo(Target& target, Get get, Set set, T to, float seconds, Ease ease =
 }
 
 Tween MoveTo(Object& object, Vec3 localPosition, float seconds, Ease ease = DefaultEase);
-Tween MoveBy(Object& object, Vec3 localOffset, float seconds, Ease ease = DefaultEase);
 Tween MoveToWorld(Object& object, Vec3 position, float seconds, Ease ease = DefaultEase);
 Tween ScaleTo(Object& object, Vec3 scale, float seconds, Ease ease = DefaultEase);
 Tween ScaleTo(Object& object, float scale, float seconds, Ease ease = DefaultEase);

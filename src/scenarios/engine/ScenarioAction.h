@@ -41,7 +41,11 @@ public:
     bool Active() const override { return _active; }
     void SetActive(bool active) override { _active = active; }
     ::Platform::Routine GetAction() override;
-    void Reset() override { _skipping = false; }
+    /// Also inactive again: an interrupted step does not count as running until it is reached anew.
+    void Reset() override {
+        _skipping = false;
+        _active = false;
+    }
     void Skip() override { _skipping = true; }
     void Dispose() override { _skipping = false; }
 

@@ -20,12 +20,16 @@ Subscription TutorialScenarioBase::Run(std::function<void()> onCompleted) {
         Log::Error("The tutorial stage {} runs before the profile has loaded", _id);
         return {};
     }
-    return _scenarioSequence->Start(std::move(onCompleted));
+    Subscription run = _scenarioSequence->Start(std::move(onCompleted));
+    _run = run.Share();
+    return run;
 }
 
 void TutorialScenarioBase::Reset() {
     Messenger().RaiseEvent(TutorialHideAll{});
     Messenger().RaiseEvent(TutorialStopBounceRequest{});
+    // A run left going would carry its steps into the next scene, where they could stop time or block touches.
+    _run.End();
     if (_scenarioSequence) _scenarioSequence->Reset();
     _passed = false;
     _isRunning = false;

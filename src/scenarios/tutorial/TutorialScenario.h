@@ -74,7 +74,8 @@ public:
     /// Not passed, and its requirement holds.
     bool CanStart() const override;
     Subscription Run(std::function<void()> onCompleted) override;
-    /// Re-arms it: hides the tutorial's visuals, stops every bounce, resets the steps, clears both flags.
+    /// Re-arms it: hides the tutorial's visuals, stops every bounce, cancels a run under way, resets the steps, clears
+    /// both flags.
     void Reset() override;
     void Dispose() override;
     void OnPlayerDataLoaded() override;
@@ -102,6 +103,8 @@ private:
     std::optional<bool> _haveToStart;
     Subscription _requirements;
     std::unique_ptr<ScenarioSequence> _scenarioSequence;
+    /// The run under way, also held by whoever started it; a reset ends it.
+    Subscription _run;
 };
 
 }  // namespace Tutorial

@@ -9,7 +9,7 @@
 namespace Game::Scenarios::Tutorial {
 
 std::vector<ITutorialScenario*> TutorialScenariosProvider::ResolveTutorialScenarios() const {
-    return _container.GetAll<ITutorialScenario>();
+    return _container.GetOwn<ITutorialScenario>();
 }
 
 }  // namespace Game::Scenarios::Tutorial

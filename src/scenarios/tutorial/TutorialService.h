@@ -21,7 +21,7 @@ class IProfileLoadState;
 
 namespace Game::Scenarios::Tutorial {
 
-/// Hands out the stages bound in the project, in binding order, which is their priority.
+/// Hands out the stages bound in its scope, the project's, in binding order, which is their priority.
 class TutorialScenariosProvider {
 public:
     explicit TutorialScenariosProvider(Scope& container) : _container(container) {}

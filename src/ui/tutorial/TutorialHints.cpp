@@ -242,8 +242,9 @@ void TutorialTextHintView::Hide() {
     });
 }
 
-void TutorialTalkingHeadView::Construct(CanvasSystem& canvas) {
+void TutorialTalkingHeadView::Construct(CanvasSystem& canvas, const WorldSettings& settings) {
     _canvas = &canvas;
+    _screenSize = settings.ScreenSize;
 }
 
 void TutorialTalkingHeadView::Show(std::function<void()> onCloseCallback) {
@@ -252,17 +253,43 @@ void TutorialTalkingHeadView::Show(std::function<void()> onCloseCallback) {
     for (Element* dots : {_leftDotsContainer, _rightDotsContainer, _topDotsContainer, _bottomDotsContainer})
         SetActive(dots, false);
     if (_panel) {
-        const Element* point = nullptr;
+        const auto place = [this](ElementAlign align) {
+            const Element* point = nullptr;
+            Element* dots = nullptr;
+            switch (align) {
+                case ElementAlign::Top: point = _topPointer, dots = _topDotsContainer; break;
+                case ElementAlign::Bottom: point = _bottomPointer, dots = _bottomDotsContainer; break;
+                case ElementAlign::Right: point = _rightPointer, dots = _rightDotsContainer; break;
+                case ElementAlign::Left: point = _leftPointer, dots = _leftDotsContainer; break;
+                default: break;
+            }
+            SetActive(dots, true);
+            PlaceBeside(_canvas, *_panel, _data.Rect, dots ? align : ElementAlign::Auto, point);
+            return dots;
+        };
+        // The head speaks from the side asked for, else from the first other side where all of it is on the screen.
+        const auto onScreen = [this] {
+            const Rect head = Helpers::RectExtensions::ScreenRect(*_panel);
+            return head.X >= 0 && head.X + head.Width <= _screenSize.x && head.Y >= 0 &&
+                   head.Y + head.Height <= _screenSize.y;
+        };
+        const ElementAlign asked = _data.Align;
+        const bool across = asked == ElementAlign::Left || asked == ElementAlign::Right;
+        const ElementAlign sides[] = {asked,
+                                      across ? (asked == ElementAlign::Left ? ElementAlign::Right : ElementAlign::Left)
+                                             : (asked == ElementAlign::Top ? ElementAlign::Bottom : ElementAlign::Top),
+                                      across ? ElementAlign::Bottom : ElementAlign::Right,
+                                      across ? ElementAlign::Top : ElementAlign::Left};
         Element* dots = nullptr;
-        switch (_data.Align) {
-            case ElementAlign::Top: point = _topPointer, dots = _topDotsContainer; break;
-            case ElementAlign::Bottom: point = _bottomPointer, dots = _bottomDotsContainer; break;
-            case ElementAlign::Right: point = _rightPointer, dots = _rightDotsContainer; break;
-            case ElementAlign::Left: point = _leftPointer, dots = _leftDotsContainer; break;
-            default: break;
+        for (const ElementAlign side : sides) {
+            SetActive(dots, false);
+            dots = place(side);
+            if (!dots || onScreen()) break;
         }
-        SetActive(dots, true);
-        PlaceBeside(_canvas, *_panel, _data.Rect, dots ? _data.Align : ElementAlign::Auto, point);
+        if (dots && !onScreen()) {
+            SetActive(dots, false);
+            place(asked);
+        }
     }
     PlayShow({});
 }
@@ -274,9 +301,11 @@ void TutorialTalkingHeadView::Hide() {
     });
 }
 
-void TutorialCircleView::Construct(const GameConstants& gameConstants, CanvasSystem& canvas) {
+void TutorialCircleView::Construct(const GameConstants& gameConstants, CanvasSystem& canvas,
+                                   const WorldSettings& settings) {
     _gameConstants = &gameConstants;
     _canvas = &canvas;
+    _screenWidth = settings.ScreenSize.x;
 }
 
 void TutorialCircleView::Show(std::function<void()> onCloseCallback) {
@@ -284,13 +313,18 @@ void TutorialCircleView::Show(std::function<void()> onCloseCallback) {
     const float scale =
         _gameConstants ? std::min(_gameConstants->ScreenScaleFactorX(), _gameConstants->ScreenScaleFactorY()) : 1;
     const Rect& rect = _data.Rect;
+    // A target as large as the weapon's reach would put the ring beyond the screen's sides: it shrinks to fit them,
+    // its top kept on the target's far edge.
+    const float diameter = rect.Height * _targetScale.x;
+    const float fit = diameter > 0 ? std::min(1.0f, MaxWidthShare * _screenWidth / diameter) : 1.0f;
+    const Vec2 center = fit < 1 ? Vec2(rect.Center().x, rect.Y + rect.Height - diameter * fit / 2) : rect.Center();
     if (_container) {
         // Placed as its parent lies now, which it does once laid out.
         if (_canvas) _canvas->LayOut();
-        _container->PlaceAt(rect.Center());
-        _container->SetSize(Vec2(rect.Width, rect.Height) * scale);
+        _container->PlaceAt(center);
+        _container->SetSize(Vec2(rect.Width, rect.Height) * scale * fit);
     }
-    if (_imageHolder) _imageHolder->GetObject().SetLocalScale(_targetScale * (rect.Height / 100) * scale);
+    if (_imageHolder) _imageHolder->GetObject().SetLocalScale(_targetScale * (rect.Height / 100) * scale * fit);
     _sequence.End();
     if (_circle) {
         _sequence = TurnBy(_circle->GetObject(), {0, 0, 30}, 3, Ease::Linear)

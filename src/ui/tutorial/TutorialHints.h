@@ -155,7 +155,7 @@ class TutorialTalkingHeadView final : public UiAnimatedPooledViewBase,
                                       public IView,
                                       public IViewParameters<TutorialTalkingHeadViewData> {
 public:
-    void Construct(CanvasSystem& canvas);
+    void Construct(CanvasSystem& canvas, const WorldSettings& settings);
     std::string Holder() const override { return std::string(GameConstants::TutorialViewHolder); }
     void SetData(TutorialTalkingHeadViewData data) override { _data = std::move(data); }
     const TutorialTalkingHeadViewData& Data() const override { return _data; }
@@ -172,6 +172,7 @@ private:
     Element *_bottomPointer = nullptr, *_leftPointer = nullptr, *_rightPointer = nullptr, *_topPointer = nullptr;
     std::function<void()> _onClose;
     CanvasSystem* _canvas = nullptr;
+    Vec2 _screenSize{GameConstants::ReferenceScreenWidth, GameConstants::ReferenceScreenHeight};
     TutorialTalkingHeadViewData _data;
 };
 
@@ -182,7 +183,7 @@ struct TutorialCircleViewData : IViewData {
 /// A ring that turns slowly round a rectangle.
 class TutorialCircleView final : public UiPooledViewBase, public IView, public IViewParameters<TutorialCircleViewData> {
 public:
-    void Construct(const GameConstants& gameConstants, CanvasSystem& canvas);
+    void Construct(const GameConstants& gameConstants, CanvasSystem& canvas, const WorldSettings& settings);
     std::string Holder() const override { return std::string(GameConstants::TutorialViewHolder); }
     void SetData(TutorialCircleViewData data) override { _data = std::move(data); }
     const TutorialCircleViewData& Data() const override { return _data; }
@@ -192,6 +193,9 @@ public:
     FIELDS(TutorialCircleView, (UiPooledViewBase), _circle, _container, _imageHolder, _targetScale);
 
 private:
+    /// The most of the screen's width that the ring spans.
+    static constexpr float MaxWidthShare = 0.9f;
+
     void OnDestroy() override { _sequence.End(); }
 
     Element* _circle = nullptr;
@@ -202,6 +206,7 @@ private:
     Vec3 _targetScale{1.55f};
     const GameConstants* _gameConstants = nullptr;
     CanvasSystem* _canvas = nullptr;
+    float _screenWidth = GameConstants::ReferenceScreenWidth;
     TutorialCircleViewData _data;
 };
 

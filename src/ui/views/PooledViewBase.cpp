@@ -70,6 +70,8 @@ void UiAnimatedPooledViewBase::ReturnToPool() {
 }
 
 void UiAnimatedPooledViewBase::OnDespawned() {
+    // A show or hide still under way would go on moving, and end, a view that is back in its pool.
+    DoReset();
     UiPooledViewBase::OnDespawned();
     if (panelRectTransform) {
         panelRectTransform->SetLocalScale(Vec3(1));

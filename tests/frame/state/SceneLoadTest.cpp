@@ -5,6 +5,7 @@
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeScaleService.h"
 #include "meta/profile/PlayerProfileService.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/TestWorld.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ using State = GameStateService::GameLoadingState;
 /// The composed project, started in "Loader".
 struct SceneLoading : testing::Test {
     bool Compose() {
+        ::Testing::SetTutorialAside(world);
         Installers::ComposeProject(world, {});
         world.ProjectScope().Get<PlayerProfileService>().SetPlayerDataLoaded();
         world.LoadSceneNow("Loader");
@@ -71,11 +73,11 @@ TEST_F(SceneLoading, ALaterLoadTakesThePlaceOfOneUnderWay) {
         playing = 0;
         scenes.LoadScene("Menu", Note("first"));
         world.RunSeconds(test.firstRunsFor);
-        scenes.LoadScene("Loader", Note("second"));
+        scenes.LoadScene("Studio", Note("second"));
         world.RunSeconds(0.5f);
         EXPECT_EQ(calls, "second ");
         EXPECT_EQ(playing, 1);
-        EXPECT_EQ(world.SceneName(), "Loader");
+        EXPECT_EQ(world.SceneName(), "Studio");
     }
 }
 
@@ -99,12 +101,12 @@ TEST_F(SceneLoading, ALoadStartedWhenTheLastOneEndsFinishesToo) {
 
     bool once = true;
     Subscription onPlaying = state.CurrentGameLoadingState().Changed().Subscribe([&](State now) {
-        if (now == State::Playing && std::exchange(once, false)) scenes.LoadScene("Loader", Note("loader"));
+        if (now == State::Playing && std::exchange(once, false)) scenes.LoadScene("Studio", Note("studio"));
     });
     scenes.LoadScene("Menu", Note("again"));
     world.RunSeconds(0.5f);
-    EXPECT_EQ(calls, "menu again loader ");
-    EXPECT_EQ(world.SceneName(), "Loader");
+    EXPECT_EQ(calls, "menu again studio ");
+    EXPECT_EQ(world.SceneName(), "Studio");
     EXPECT_EQ(state.CurrentGameLoadingState().Value(), State::Playing);
 }
 

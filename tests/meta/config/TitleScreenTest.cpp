@@ -11,6 +11,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/window/Bitmap.h"
 #include "platform/window/Window.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/LoopbackServer.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ using Fault = Testing::LoopbackServer::Fault;
 class TitleScreen : public testing::Test {
 protected:
     void Start(std::string backend = {}) {
+        ::Testing::SetTutorialAside(_world);
         Installers::ComposeProject(_world, {.BackendUrl = std::move(backend)});
         ASSERT_TRUE(_world.LoadScene("PrePreLoader"));
         _world.RunFrames(2);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
+#include "meta/player/TestGamePlayService.h"
 
 namespace Game::Testing {
 namespace {
@@ -130,6 +131,22 @@ TEST(PendingEventsService, KeepsOneOfEachUntilItIsDoneAndSaved) {
     EXPECT_EQ(PendingEventNumber({"abc"}), std::nullopt);
     EXPECT_EQ(PendingEventNumber({"3x"}), std::nullopt);
     EXPECT_EQ(PendingEventNumber({""}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST(TestGamePlayService, CountsEveryEnemyDestroyedOnTopOfTheSavedTotal) {
+    PlayerWorld player(ThreeMissions());
+    PlayerData profile;
+    profile.EnemyKilledTotal = 10;
+    player.Load(profile);
+    for (int kill = 0; kill < 3; ++kill) player.Bus().RaiseEvent(EnemyDestroyedGameEvent());
+    EXPECT_EQ(player.Get<TestGamePlayService>().TotalKilled().Value(), 13);
+    EXPECT_EQ(player.Save().EnemyKilledTotal, 13);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "meta/config/BuiltInConfig.h"
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/storage/AssetStorageHandler.h"
+#include "support/game/PassedTutorial.h"
 
 namespace Game::Testing {
 
@@ -21,6 +22,7 @@ PlayerWorld::PlayerWorld(std::shared_ptr<GameConfig> config, ::Testing::TestWorl
     }
     // Videos come from outside the game: this stand-in takes the place of the platform's, for as long as the world.
     _world->Systems().Keep<FakeAds>().As<IAdMediation>();
+    ::Testing::SetTutorialAside(*_world);
     Installers::ComposeProject(*_world, {});
     if (config) {
         Get<AssetStorageHandler<GameConfig>>().SetData(std::move(config));

@@ -7,6 +7,7 @@
 #include "meta/profile/PlayerProfileService.h"
 #include "meta/storage/JsonService.h"
 #include "meta/support/RealTime.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/LoopbackServer.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/Timing.h"
@@ -24,6 +25,7 @@ protected:
         WorldSettings settings = Testing::TestSettings();
         settings.DataFolder = _folder.Path();
         auto world = std::make_unique<Testing::TestWorld>(std::move(settings));
+        ::Testing::SetTutorialAside(*world);
         Installers::ComposeProject(*world, {.BackendUrl = _server.Url()});
         return world;
     }

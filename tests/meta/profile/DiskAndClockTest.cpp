@@ -53,12 +53,11 @@ TEST(Disk, AFullDiskKeepsTheLastGoodSaveTellsThePlayerOnceAndTakesTheProgressWhe
         game.Go("Menu");
         Save(game);
         EXPECT_GE(game.Logs.Take("local NOT ok"), 1);
-        EXPECT_GE(game.Logs.Take("database or disk is full"), 2);
+        EXPECT_EQ(game.Logs.Take("database or disk is full"), 1) << "the store says it once";
         EXPECT_THAT(Toasts(game), testing::ElementsAre(GameSaveRule::SaveFailedText));
-        // The periodic saves fail as well, and do not say so again.
+        // The periodic saves fail as well, and the player is not told again.
         game.RunSeconds(31);
         EXPECT_EQ(game.Logs.Take("local NOT ok"), 2);
-        EXPECT_EQ(game.Logs.Take("database or disk is full"), 2);
         EXPECT_THAT(Toasts(game), testing::IsEmpty());
         EXPECT_EQ(game.Held(CurrencyType::Gold), saved + 50) << "the game goes on";
         disk.SetFull(false);

@@ -158,6 +158,94 @@ TEST_F(PlayerRequests, AFinishWhileLoadingOrWithoutAMissionIsHandledSafely) {
     EXPECT_EQ(_world.Logs.Take("end mission rewardSettings null"), 0);
 }
 
+TEST_F(PlayerRequests, ReplaysPayTheReplayRewardAndOnlyMoreStarsReachTheMap) {
+    auto& missions = _player.Get<MissionService>();
+    auto& pending = _player.Get<PendingEventsService>().PendingEvents;
+    auto& mission = const_cast<Config::MissionsSettings&>(*missions.GetMissionSettings("Level_Outskirts_01"));
+    std::tie(mission.TimeStar3, mission.TimeStar2, mission.TimeStar1) = std::tuple(30.0f, 60.0f, 90.0f);
+
+    struct Run {
+        float Seconds;
+        bool IsDefeat;
+        int Stars;          // In the result.
+        int Gold;           // Paid: 250 for the first pass, 40 for any other run.
+        std::string Event;  // Noted for the map, then applied when the map shows.
+        int SavedStars;
+    };
+    const Run runs[] = {
+        {40, false, 2, 250, "MissionFirstPassed 2", 2},
+        {20, false, 3, 40, "ChangeStarCount 3", 3},
+        {50, false, 3, 40, "", 3},  // Two earned against three held.
+        {10, true, 3, 40, "", 3},   // A defeat shows the stars held.
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::Message() << run.Seconds << " s, defeat " << run.IsDefeat);
+        _currencies.SetCurrency(CurrencyType::Energy, 5);
+        Ask(StartMissionRequest("Level_Outskirts_01"));
+        ASSERT_TRUE(_world.RunUntil([&] { return _player.Get<BattleSessionService>().CurrentMissionSettings(); }));
+        _world.RunSeconds(run.Seconds);
+        const int gold = Held(CurrencyType::Gold);
+        const int results = _views.Count<MissionFinishView>();
+        Ask(LevelFinishedEvent(run.IsDefeat));
+
+        // The battle runs on, on real time, for half a second after a win and two after a defeat.
+        _world.RunSeconds(run.IsDefeat ? 1.8f : 0.4f);
+        EXPECT_EQ(_views.Count<MissionFinishView>(), results);
+        _world.RunSeconds(0.3f);
+        const auto shown = _views.All<MissionFinishView, MissionFinishedData>();
+        ASSERT_EQ(static_cast<int>(shown.size()), results + 1);
+        EXPECT_EQ(shown.back().StarsCount, run.Stars);
+        EXPECT_EQ(shown.back().IsSuccess, !run.IsDefeat);
+        EXPECT_EQ(Held(CurrencyType::Gold), gold + run.Gold);
+        std::string noted;
+        for (const PendingEvent& event : pending) {
+            if (event.IsActive && event.Target == mission.Id)
+                noted = std::string(EnumName(event.Type)) + " " + event.Data;
+        }
+        EXPECT_EQ(noted, run.Event);
+
+        Ask(ShowMenuSceneRequest());
+        ASSERT_TRUE(_world.RunUntil([&] { return _player.Get<GameStateService>().IsMenuLoaded(); }));
+        Ask(MissionsViewShownEvent());
+        EXPECT_EQ(missions.GetMissionStars(mission.Id), run.SavedStars);
+        EXPECT_TRUE(missions.IsMissionPassed(mission.Id));
+    }
+}
+
+TEST_F(PlayerRequests, DetailsShowWhatTheNextRunPaysAndOnlyOwnedHeroesOpen) {
+    using ::Game::UI::Views::HeroInfoPopupView;
+    using ::Game::UI::Views::MissionInfoView;
+    using ::Game::UI::Views::MissionInfoViewData;
+    auto& missions = _player.Get<MissionService>();
+    const auto details = [&] {
+        Ask(ShowMissionInfoRequest("Level_Outskirts_01"));
+        const auto shown = _views.All<MissionInfoView, MissionInfoViewData>();
+        return shown.empty() ? MissionInfoViewData{} : shown.back();
+    };
+
+    const MissionInfoViewData first = details();
+    EXPECT_EQ(first.MissionId, "Level_Outskirts_01");
+    EXPECT_EQ(first.IsEnabled, missions.IsMissionEnabled("Level_Outskirts_01"));
+    ASSERT_FALSE(first.ItemRewardDataList.empty());
+    EXPECT_EQ(first.ItemRewardDataList[0], (ItemRewardData{RewardType::Currency, "Gold", 250})) << "a first pass";
+    missions.SetMissionPassed("Level_Outskirts_01", 2, false);
+    const MissionInfoViewData replay = details();
+    EXPECT_EQ(replay.Stars, 2);
+    ASSERT_FALSE(replay.ItemRewardDataList.empty());
+    EXPECT_EQ(replay.ItemRewardDataList[0], (ItemRewardData{RewardType::Currency, "Gold", 40})) << "a replay";
+    missions.SetMissionsViewMode(false, true);
+    const int shownBefore = _views.Count<MissionInfoView>();
+    Ask(ShowMissionInfoRequest("Level_Outskirts_01"));
+    EXPECT_EQ(_views.Count<MissionInfoView>(), shownBefore) << "not on the map the tutorial shows";
+
+    Ask(ShowHeroInfoRequest("Bulwark"));
+    EXPECT_EQ(_views.Count<HeroInfoPopupView>(), 0) << "a hero not owned has no details";
+    Ask(SelectHeroRequest("Bulwark"));
+    EXPECT_EQ(_heroes.Selected().Value(), "Bulwark");
+    Ask(ShowHeroInfoRequest("Ranger"));
+    EXPECT_EQ(_views.Count<HeroInfoPopupView>(), 1);
+}
+
 TEST_F(PlayerRequests, LeavingDuringTheRunOnSettlesTheResultWithoutPauseOrView) {
     Ask(StartMissionRequest("Level_Outskirts_01"));
     ASSERT_TRUE(_world.RunUntil([&] { return _player.Get<BattleSessionService>().CurrentMissionSettings(); }));

@@ -6,6 +6,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DeviceId.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/platform/FailingDisk.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/TestWorld.h"
 
@@ -121,6 +122,25 @@ TEST_F(Store, AFailedCommitTakesBackItsEntriesInMemoryToo) {
     peer.Execute("COMMIT");
     EXPECT_TRUE(store.Flush());
     EXPECT_THAT(peer.Rows(), testing::ElementsAre("coins=10"));
+}
+
+TEST_F(Store, AStoreThatCannotOpenOnAFullDiskSaysWhyAndIsNotSetAside) {
+    {
+        KeyValueStore store(file);
+        store.Set("coins", 10);
+        ASSERT_TRUE(store.Flush());
+    }
+    Testing::FullDisk disk;
+    disk.SetFull(true);
+    try {
+        KeyValueStore store(file);
+        ADD_FAILURE() << "opened without room for its journal";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("(No space left on device)"));
+    }
+    disk.SetFull(false);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    EXPECT_EQ(KeyValueStore(file).GetInt("coins"), 10);
 }
 
 TEST_F(Store, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {

@@ -13,6 +13,7 @@
 #include "meta/rules/HeroItemRules.h"
 #include "platform/assets/Assets.h"
 #include "records/PlayerData.h"
+#include "support/game/PassedTutorial.h"
 #include "units/registry/BattleUnits.h"
 #include "weapons/views/RangedWeaponView.h"
 
@@ -40,6 +41,7 @@ HeroWorld::HeroWorld(Platform::WorldSettings settings, const std::vector<std::pa
     PlayerProfileData::PlayerData profile = *GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
     Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));
     Project<Services::PlayerProfileService>().SetPlayerDataLoaded();
+    PassTutorial(ProjectScope());
     Project<Services::GameStateService>().SetCurrentGameState(Services::GameStateService::GameLoadingState::Playing);
     SelectHero(SelectedHero().Id());
 }

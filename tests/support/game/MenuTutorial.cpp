@@ -2,10 +2,11 @@
 
 #include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
+#include "meta/config/DebugSettings.h"
 #include "platform/scene/Object.h"
-#include "records/PlayerData.h"
-#include "scenarios/tutorial/TutorialMenuStages.h"
+#include "support/game/PassedTutorial.h"
 #include "ui/chests/ChestViews.h"
+#include "ui/items/ItemViews.h"
 #include "ui/tutorial/TutorialHints.h"
 
 namespace Testing {
@@ -17,59 +18,23 @@ const std::vector<std::string> BattleStagesBeforeTheLevel = {"TutorialFirstFight
                                                              "TutorialFightWeaponReload", "TutorialFightAbilityFill",
                                                              "TutorialFightAbilityUse"};
 
-void ForwardedProgress::Follow(ITutorialProgress& target) {
-    _target = &target;
-    _relay = target.OnTutorialFinished().Subscribe([this](const std::string& id) { _finished.Emit(id); });
-}
-
-void StageRunner::Tick() {
-    if (Paused || !_service.CanStartScenarios()) return;
-    if (!_service.ActiveTutorial()) _service.InitActiveTutorial();
-    ITutorialScenario* active = _service.ActiveTutorial();
-    if (!active || active->IsRunning()) return;
-    Started.push_back(active->Id());
-    _run = active->Run([this, active] {
-        if (_service.ActiveTutorial() != active) return;
-        _service.SetActiveTutorialPassed();
-        active->Dispose();
-        _service.ClearActiveTutorial();
-    });
-}
-
-MenuWorld::Options MenuTutorial::Options(MenuWorld::Options options) {
-    options.Bind = [bind = std::move(options.Bind)](Scope& scope) {
-        scope.Add<ForwardedProgress>().As<ITutorialProgress>();
-        if (bind) bind(scope);
-    };
-    return options;
-}
-
-MenuTutorial::MenuTutorial(MenuWorld& world) : Stages(world.GetScheduler(), &world.ProjectScope()), _world(world) {
-    Stages.Add<TutorialContext>();
-    Stages.Add<TutorialHeroUpgrade>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-    Stages.Add<TutorialPlayerLevelUp>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-    Stages.Add<TutorialOpenChest>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-    Stages.Add<TutorialWeaponUpgrade>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-    Stages.Add<TutorialNewHeroSelect>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-    Stages.Add<TutorialNewWeaponAssign>().As<ITutorialScenario, IPlayerDataLoadCompleteHandler>();
-    Stages.Add<TutorialScenariosProvider>();
-    Stages.Add<TutorialService>().Eager();
-    Stages.Add<StageRunner>();
-    Stages.Start();
-    _watching += world.Get<GameMessenger>().Subscribe<TutorialShowFingerOnRectRequest>(
-        [this](const TutorialShowFingerOnRectRequest& request) {
+MenuTutorial::MenuTutorial(MenuWorld& world) : Stages(world.ProjectScope()), _world(world) {
+    auto& messenger = world.Get<GameMessenger>();
+    _watching += messenger.Subscribe<TutorialStageStartedEvent>(
+        [this](const TutorialStageStartedEvent& event) { _started.push_back(event.StageId); });
+    _watching +=
+        messenger.Subscribe<TutorialShowFingerOnRectRequest>([this](const TutorialShowFingerOnRectRequest& request) {
             _pointedAt = request.ScreenRect;
             ++_pointers;
         });
 }
 
+void MenuTutorial::Hold(bool held) {
+    _world.Get<Settings::DebugSettings>().IgnoreTutors = held;
+}
+
 void MenuTutorial::Begin(std::vector<std::string> passed) {
-    _world.Get<ForwardedProgress>().Follow(Service());
-    PlayerData data;
-    data.TutorialPassed = std::move(passed);
-    Service().LoadPlayerData(data);
-    for (IPlayerDataLoadCompleteHandler* stage : Stages.GetAll<IPlayerDataLoadCompleteHandler>())
-        stage->OnPlayerDataLoaded();
+    LoadTutorial(Stages, std::move(passed));
     _world.Go(GameConstants::MenuSceneName);
 }
 
@@ -78,6 +43,7 @@ bool MenuTutorial::Play(const std::string& stage, float seconds) {
 }
 
 bool MenuTutorial::PlayUntil(const std::function<bool()>& done, float seconds) {
+    float idle = 0;
     for (float played = 0; played < seconds; played += 0.1f) {
         if (done()) return true;
         if (auto* speech = Shown<TutorialBigSpeechView>()) {
@@ -91,6 +57,10 @@ bool MenuTutorial::PlayUntil(const std::function<bool()>& done, float seconds) {
         } else if (auto* chest = Shown<ChestOpenView>()) {
             _world.RunSeconds(0.6f);
             _world.Tap(*chest->GetObject().FindNamed("Next"));
+        } else if (auto* details = Shown<ItemInfoPopupView>(); details && (idle += 0.1f) > 2) {
+            // Left open by a lesson that has ended, the weapon's details are closed as the player would.
+            idle = 0;
+            _world.Tap(*details->GetObject().FindNamed("Close"));
         }
         _world.RunSeconds(0.1f);
     }

@@ -16,6 +16,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/PassedTutorial.h"
 
 namespace Testing {
 
@@ -32,6 +33,8 @@ Platform::WorldSettings InFolder(const std::filesystem::path& folder, std::share
 
 }  // namespace
 
+MenuWorld::MenuWorld(const std::filesystem::path& folder) : MenuWorld(folder, Options()) {}
+
 MenuWorld::MenuWorld(const std::filesystem::path& folder, Options options) : TestWorld(InFolder(folder, options.Wall)) {
     for (const auto& [path, json] : options.Assets) GetAssets().Provide(path, json);
     if (options.BindSystems) options.BindSystems(Systems());
@@ -45,11 +48,8 @@ MenuWorld::MenuWorld(const std::filesystem::path& folder, Options options) : Tes
     }
     if (!RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }))
         throw std::runtime_error("The game did not load");
-    auto& missions = Get<Services::Common::MissionService>();
-    for (const char* tutorial : {"Level_Tutorial_01", "Level_Tutorial_02"}) {
-        if (!missions.IsMissionPassed(tutorial)) missions.SetMissionPassed(tutorial, 3, false);
-    }
-    missions.InitMissionsData();
+    if (options.NewPlayer) return;
+    PassTutorial(ProjectScope());
     Go(GameConstants::MenuSceneName);
 }
 

@@ -22,7 +22,8 @@ class Scope;
 namespace Testing {
 
 /// The game as the program starts it, over a data folder that may outlive it, standing in the menu with the
-/// tutorial's missions played. Tests touch it only through the screen: taps on the centres of what they name.
+/// tutorial played, unless it is a new player's. Tests touch it only through the screen: taps on the centres of what
+/// they name.
 class MenuWorld : public TestWorld {
 public:
     struct Options {
@@ -36,9 +37,12 @@ public:
         std::function<void(Platform::Scope&)> BindSystems;
         /// The wall clock, which a test keeps across restarts; a new one when empty.
         std::shared_ptr<ManualWallClock> Wall;
+        /// A player who has not been through the training: the game stays where its load ends, before any scene.
+        bool NewPlayer = false;
     };
 
-    explicit MenuWorld(const std::filesystem::path& folder, Options options = {});
+    explicit MenuWorld(const std::filesystem::path& folder);
+    MenuWorld(const std::filesystem::path& folder, Options options);
 
     template <class T>
     T& Get() {

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/ranges.h>
+
 #include "battle/abilities/HeroAbilities.h"
 #include "battle/pickups/Pickups.h"
 #include "battle/zones/ZoneGateController.h"
@@ -286,14 +288,15 @@ double SeedSweep::Mean(double (*figure)(const RunResult&)) const {
            static_cast<double>(Runs.size());
 }
 
-void SeedSweep::ExpectNoneStuck(std::string_view name, int won) const {
-    EXPECT_THAT(Stuck, testing::IsEmpty());
-    EXPECT_THAT(Problems, testing::IsEmpty());
-    EXPECT_GE(Won, won) << Fell << " deaths";
-    fmt::print("{} over {} draws: {} won, {} died; on average {:.0f} s, {:.0f} hits, {:.0f} gold of income\n", name,
-               Runs.size(), Won, Fell, Mean([](const RunResult& run) { return run.Seconds; }),
-               Mean([](const RunResult& run) { return double(run.Figures.Hits); }),
-               Mean([](const RunResult& run) { return double(run.Income); }));
+void SeedSweep::Expect(int wins, std::string_view name) const {
+    EXPECT_THAT(Stuck, testing::IsEmpty()) << name;
+    EXPECT_THAT(Problems, testing::IsEmpty()) << name;
+    EXPECT_GE(Won, wins) << name << ": " << Fell << " fell";
+    fmt::print("{} over {} draws: {} won, {} fell{}{}; {:.0f} s, {:.0f} hits and {:.0f} gold on average\n", name,
+               Runs.size(), Won, Fell, Fallen.empty() ? "" : ", ", fmt::join(Fallen, ", "),
+               Mean([](const RunResult& run) { return run.Seconds; }),
+               Mean([](const RunResult& run) { return static_cast<double>(run.Figures.Hits); }),
+               Mean([](const RunResult& run) { return static_cast<double>(run.Income); }));
 }
 
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile, std::uint64_t first,

@@ -56,8 +56,8 @@ public:
     void Enter();
 
     Game::Zones::ZoneGateController& Gate(std::string_view id);
-    /// Fights along the route's legs from `first` up to, not including, `end`, with the abilities as
-    /// `FightThrough` uses them; fails the test where the hero gets stuck or falls.
+    /// Fights along the route's legs from `first` up to, not including, `end`, with the abilities when
+    /// `useAbilities` is set; fails the test where the hero gets stuck or falls.
     void FightAlong(size_t first, size_t end);
     /// Fights the whole route and steps into the ring, and stops early where the hero falls or gets stuck: what
     /// came of it. With `useAbilities` the player taps an ability's button whenever one is ready and enemies are
@@ -135,9 +135,9 @@ struct SeedSweep {
 
     /// The runs' mean of a figure.
     double Mean(double (*figure)(const RunResult&)) const;
-    /// No run got stuck or logged a warning or an error, and at least `won` of them were won; the sweep's figures are
-    /// printed under the mission's `name`.
-    void ExpectNoneStuck(std::string_view name, int won = 16) const;
+    /// No run was stuck, none logged a problem, at least `wins` were won; prints how they went, under the mission's
+    /// name.
+    void Expect(int wins, std::string_view name) const;
 };
 
 /// `count` runs from seed `first` on, each from the profile with the missions before this one passed; with

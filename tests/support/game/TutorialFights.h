@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/container/Scope.h"
-#include "platform/reactive/Subscription.h"
 #include "support/game/HeroStage.h"
 
 namespace Game::Services {
@@ -14,19 +12,16 @@ class TutorialService;
 
 namespace Testing {
 
-/// The tutorial's four battle stages, bound in their order with the tutorial's service in a scope below the
-/// project's, and what the tutorial's run rule does with them: whenever none runs, the first that may start is run,
-/// and it is marked passed when its last step has ended.
+/// The tutorial as the game composes it, seen from its battle stages: the profile's record of passed stages set as a
+/// test needs it, and the world run with the tutorial's own rules choosing, running and completing the stages.
 class TutorialFights {
 public:
     explicit TutorialFights(HeroWorld& world);
-    ~TutorialFights();
 
-    /// What the profile's load does: the passed stages are read, then every stage hears that the profile has loaded.
+    /// What a profile's load does for the tutorial: every stage re-armed, the passed stages read, then every stage
+    /// hears that the profile has loaded.
     void Load(std::vector<std::string> passed);
-    /// The run rule, once.
-    void Pump();
-    /// The world's frames with the run rule in each; false when the time ran out first.
+    /// The world's frames; false when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 20);
     void RunSeconds(float seconds);
 
@@ -38,13 +33,8 @@ public:
     std::string HintText() const;
 
 private:
-    static Platform::Scope& Compose(Platform::Scope& scope);
-
     HeroWorld& _world;
-    Platform::Scope _composed;
-    Platform::Scope& _stages;
     Game::Services::TutorialService& _service;
-    Platform::Subscription _run;
 };
 
 }  // namespace Testing

@@ -126,6 +126,8 @@ const sqlite3_io_methods methods = {3,
                                     Unfetch};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    // A new file, such as the journal of a store opened afresh, needs room of its own.
+    if (isFull && (flags & SQLITE_OPEN_CREATE) && name && access(name, F_OK) != 0) return SQLITE_CANTOPEN;
     auto* wrapped = reinterpret_cast<File*>(file);
     wrapped->Base.pMethods = nullptr;
     wrapped->Real = static_cast<sqlite3_file*>(sqlite3_malloc(real->szOsFile));

@@ -8,7 +8,7 @@ struct sqlite3_vfs;
 namespace Testing {
 
 /// The disk under every store opened while this lives, as the store's database library reaches it. Once full, it
-/// refuses every write as a full disk does, and takes them again once it is not.
+/// refuses every write and every new file as a full disk does, and takes them again once it is not.
 class FullDisk {
 public:
     FullDisk();

@@ -40,6 +40,7 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const ProgramSetti
             if (descriptor != settings.KeepOpen) close(descriptor);
         }
         if (!settings.Folder.empty() && chdir(settings.Folder.c_str()) != 0) _exit(126);
+        for (const std::string& variable : settings.Environment) putenv(const_cast<char*>(variable.c_str()));
         execvp(words.front(), words.data());
         _exit(127);
     }

@@ -15,12 +15,14 @@ namespace Testing {
 bool IsInstalled(std::string_view program);
 
 /// How a program is started: where its output goes (-1 for the test's own), which further descriptor it inherits,
-/// and the folder that it starts in (empty for the test's own).
+/// the folder that it starts in (empty for the test's own) and what it has in its environment besides the test's.
 struct ProgramSettings {
     int Output = -1;
     int Errors = -1;
     int KeepOpen = -1;
     std::filesystem::path Folder;
+    /// Such as "NAME=value".
+    std::vector<std::string> Environment;
 };
 
 /// Starts a program with these arguments, without a shell. Throws when it cannot be started.

@@ -24,7 +24,8 @@ using ::Testing::MenuWorld;
 constexpr std::string_view List = "Debug/Content/Panel/List/Content/";
 
 MenuWorld::Options WithPanel(std::vector<std::pair<std::string, std::string>> more = {}) {
-    more.emplace_back("settings/DebugSettings.json", R"({"EnableDebugPanel": true})");
+    // The panel's reset starts a new player, whom the tutorial would lead away from the menu.
+    more.emplace_back("settings/DebugSettings.json", R"({"EnableDebugPanel": true, "IgnoreTutors": true})");
     return {.Assets = std::move(more)};
 }
 

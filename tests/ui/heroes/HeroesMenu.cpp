@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/PassedTutorial.h"
 #include "ui/heroes/HeroViews.h"
 #include "ui/items/ItemViews.h"
 
@@ -37,6 +38,7 @@ bool IsActive(Platform::Object& root, std::string_view path) {
 }
 
 HeroesMenu::HeroesMenu(const std::filesystem::path& folder) : World(Settings(folder)) {
+    ::Testing::SetTutorialAside(World);
     Installers::ComposeProject(World, {});
     EXPECT_TRUE(World.RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }));
     auto& missions = Get<Services::Common::MissionService>();

@@ -148,5 +148,32 @@ TEST_F(Overlay, ShowsOneHintOfAKindWhereItsTargetIs) {
     EXPECT_TRUE(world.Logs.TakeProblems().empty());
 }
 
+TEST_F(Overlay, TheRingAndTheOfficersHeadKeepToTheScreen) {
+    // The weapon's reach on the ground, wider than the screen and running off its bottom.
+    messenger.RaiseEvent(TutorialShowCircleAnimationRequest(Rect{-400, -300, 1880, 1700}));
+    world.RunFrames(2);
+    const auto rings = Shown<Views::TutorialCircleView>();
+    ASSERT_EQ(rings.size(), 1u);
+    const Rect ring = rings[0]->GetObject().FindNamed("Container/Holder/Ring")->Get<Element>().ScreenRect();
+    EXPECT_GE(ring.X, -8);
+    EXPECT_LE(ring.X + ring.Width, 1088);
+    // The ring turns, so its box breathes by a few units.
+    EXPECT_NEAR(ring.Y + ring.Height, 1400, 8) << "its top on the reach's far edge";
+
+    // Asked to speak from the right of a box that spans the screen, the head finds a side where all of it shows.
+    TutorialShowTalkingHeadRequest head;
+    head.ScreenRect = {100, 1000, 880, 200};
+    head.ElementAlign = ElementAlign::Right;
+    messenger.RaiseEvent(head);
+    world.RunFrames(2);
+    const auto heads = Shown<Views::TutorialTalkingHeadView>();
+    ASSERT_EQ(heads.size(), 1u);
+    const Rect panel = heads[0]->GetObject().FindNamed("Panel")->Get<Element>().ScreenRect();
+    EXPECT_GE(panel.X, 0);
+    EXPECT_LE(panel.X + panel.Width, 1080);
+    EXPECT_GE(panel.Y, 0);
+    EXPECT_LE(panel.Y + panel.Height, 2338);
+}
+
 }  // namespace
 }  // namespace Game::UI::TutorialUi

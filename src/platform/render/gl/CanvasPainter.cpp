@@ -82,7 +82,7 @@ void Refresh(std::unique_ptr<Gl::Texture>& texture, int& shownRevision, int revi
     } else {
         texture->Write({0, 0}, size, texels);
     }
-    texture->MakeMipmaps();
+    texture->MakeMipmaps(static_cast<const Texel*>(texels));
     shownRevision = revision;
 }
 

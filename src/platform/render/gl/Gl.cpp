@@ -1,7 +1,9 @@
 #include "platform/render/gl/Gl.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -60,9 +62,26 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const void* texels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, Layout(_format), GL_UNSIGNED_BYTE, texels);
 }
 
-void Texture::MakeMipmaps() {
+void Texture::MakeMipmaps(const Texel* texels) {
     Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<Texel> larger(texels, texels + static_cast<size_t>(_size.x) * _size.y), smaller;
+    glm::ivec2 size = _size;
+    for (int level = 1; size != glm::ivec2(1); ++level) {
+        const glm::ivec2 next = glm::max(size / 2, 1);
+        smaller.resize(static_cast<size_t>(next.x) * next.y);
+        for (int y = 0; y < next.y; ++y) {
+            const int y0 = std::min(2 * y, size.y - 1), y1 = std::min(2 * y + 1, size.y - 1);
+            for (int x = 0; x < next.x; ++x) {
+                const int x0 = std::min(2 * x, size.x - 1), x1 = std::min(2 * x + 1, size.x - 1);
+                const auto at = [&](int column, int row) { return glm::uvec4(larger[row * size.x + column]); };
+                smaller[y * next.x + x] = Texel((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2u) / 4u);
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, next.x, next.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        std::swap(larger, smaller);
+        size = next;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -32,8 +32,10 @@ public:
 
     /// Replaces a rectangle with tightly packed rows.
     void Write(glm::ivec2 corner, glm::ivec2 size, const void* texels);
-    /// Makes smaller copies of the present contents and samples the nearest of them from now on.
-    void MakeMipmaps();
+    /// Makes smaller copies of these contents of the whole texture, tightly packed red, green, blue and alpha, and
+    /// samples the nearest of them from now on. Made here rather than by the driver, which on the software rasteriser
+    /// first compiles a program for it and then draws every level.
+    void MakeMipmaps(const Texel* texels);
     void Bind(int unit = 0) const;
 
     glm::ivec2 Size() const { return _size; }

@@ -1,0 +1,121 @@
+// A new player's first minute in a real window on a display of its own: the mouse taps the title's start button, the
+// game takes the player into Boot Camp, and the mouse on the stick and the keys answer the officer's lessons up to the
+// first walker's fall.
+
+#include <gmock/gmock.h>
+
+#include "app/ProjectInstaller.h"
+#include "frame/messages/GameMessages.h"
+#include "frame/state/GameStateService.h"
+#include "platform/canvas/Element.h"
+#include "platform/scene/Object.h"
+#include "platform/window/Presenter.h"
+#include "platform/window/Window.h"
+#include "support/platform/TemporaryFolder.h"
+#include "support/platform/TestWorld.h"
+#include "support/platform/VirtualDisplay.h"
+#include "ui/missions/MissionPopups.h"
+#include "ui/tutorial/TutorialHints.h"
+#include "units/registry/BattleUnits.h"
+
+namespace Game {
+namespace {
+
+using ::Game::UI::Views::MissionStartView;
+using ::Game::UI::Views::TutorialTextHintView;
+using Testing::VirtualDisplay;
+
+constexpr std::string_view Title = "Cinderfront in Boot Camp";
+
+class TrainingWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const auto missing = VirtualDisplay::Missing()) GTEST_SKIP() << *missing;
+        display = std::make_unique<VirtualDisplay>(glm::ivec2(900, 1400));
+        Installers::ComposeProject(world, {});
+        ASSERT_TRUE(world.LoadScene("PrePreLoader"));
+        kills = world.ProjectScope().Get<GameMessenger>().Subscribe<EnemyDestroyedGameEvent>([this] { ++killed; });
+
+        window = std::make_unique<Window>(WindowSettings{
+            .Title = std::string(Title), .ScreenSize = world.Settings().ScreenSize, .Size = {{400, 866}}});
+        presenter = std::make_unique<Presenter>(*window, world);
+        Frames(2);
+        windowId = display->Xdotool({"search", "--sync", "--name", std::string(Title)});
+        windowId.erase(windowId.find_last_not_of('\n') + 1);
+        display->Xdotool({"windowfocus", "--sync", windowId});
+    }
+
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) presenter->RunFrame();
+    }
+    /// Runs frames until the condition holds; false after `seconds` of real time.
+    bool FramesUntil(const std::function<bool()>& condition, double seconds = 30) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Frames(1);
+        }
+        return true;
+    }
+    void Mouse(Vec2 screen, std::vector<std::string> then = {}) {
+        display->MoveMouse(*window, windowId, world.Settings().ScreenSize, screen, std::move(then));
+        Frames(2);
+    }
+    void Click(Object& object) { Mouse(object.Get<Element>().ScreenRect().Center(), {"click", "1"}); }
+    std::string Hint() {
+        auto* hint = world.Find<TutorialTextHintView>();
+        return hint && hint->GetObject().IsActive() ? hint->Data().Body : std::string();
+    }
+    IPlayerHero* Hero() {
+        auto* units = world.SceneRoot().NearestScope().Find<BattleUnits>();
+        return units ? units->PlayerHero().Value().Get() : nullptr;
+    }
+    /// A click on the stick, once it takes touches again.
+    void TouchStick() {
+        Frames(30);
+        Mouse(stick, {"mousedown", "1"});
+        Mouse(stick + Vec2(0, 120));
+        Mouse(stick, {"mouseup", "1"});
+    }
+
+    Testing::TemporaryFolder folder;
+    Testing::TestWorld world{[this] {
+        WorldSettings settings = Testing::TestSettings();
+        settings.DataFolder = folder.Path();
+        return settings;
+    }()};
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Presenter> presenter;
+    std::string windowId;
+    Subscription kills;
+    int killed = 0;
+    const Vec2 stick{540, 520};
+};
+
+TEST_F(TrainingWindow, TheTitlesStartButtonLeadsANewPlayerIntoBootCampAndThroughItsFirstFight) {
+    Frames(30);
+    Click(*world.SceneRoot().FindNamed("TitleScreen/Start"));
+    ASSERT_TRUE(FramesUntil([&] { return world.SceneName() == "Level_Tutorial_01" && Hero(); }, 60))
+        << "in " << world.SceneName();
+    ASSERT_TRUE(FramesUntil([&] { return world.Find<MissionStartView>() == nullptr; }));
+
+    // The stick's lesson, answered on the stick; then the keys walk the hero up the empty road.
+    ASSERT_TRUE(FramesUntil([&] { return Hint() == "tutorial_01_1"; }));
+    TouchStick();
+    ASSERT_TRUE(FramesUntil([&] { return Hint().empty(); }, 10));
+    display->Xdotool({"keydown", "w"});
+    const bool reached = FramesUntil([&] { return Hint() == "tutorial_01_2"; }, 60);
+    display->Xdotool({"keyup", "w"});
+    ASSERT_TRUE(reached) << "the hero stands at z " << Hero()->Position().z;
+
+    // The weapon's reach, answered on the stick; standing, the hero shoots the walker down by itself.
+    TouchStick();
+    ASSERT_TRUE(FramesUntil([&] { return killed == 1; }, 60));
+    EXPECT_EQ(world.ProjectScope().Get<GameStateService>().CurrentGameLoadingState().Value(),
+              GameStateService::GameLoadingState::Playing);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Game
