@@ -6,7 +6,7 @@
 
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "support/game/LoadingBayRoute.h"
 #include "support/game/MissionRun.h"
 #include "ui/missions/MissionPopups.h"
@@ -29,10 +29,7 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
     // The works sound of their own land beneath the battle's music.
-    std::vector<const SoundClip*> playing;
-    for (const AudioSource* source : world.FindAll<AudioSource>()) {
-        if (source->IsPlaying()) playing.push_back(source->Clip().get());
-    }
+    const std::vector<const SoundClip*> playing = world.PlayingClips();
     EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("foundry").get()));
     EXPECT_THAT(playing, testing::Not(testing::Contains(world.GetAssets().Load<SoundClip>("outskirts").get())));
     // Where each ram stood as it pawed before a charge, and how often one threw the hero.

@@ -3,7 +3,7 @@
 // every fight.
 
 #include "battle/zones/ZoneGateController.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "playthrough/MarshBoardwalkRoute.h"
 #include "support/game/MissionRun.h"
 
@@ -20,10 +20,7 @@ protected:
 TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
-    std::vector<const SoundClip*> playing;
-    for (const AudioSource* source : world.FindAll<AudioSource>()) {
-        if (source->IsPlaying()) playing.push_back(source->Clip().get());
-    }
+    const std::vector<const SoundClip*> playing = world.PlayingClips();
     EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("marsh").get())) << "the marsh's ambience";
 
     // The landing's gate holds until its walkers, and those off the pier, are down.
