@@ -69,7 +69,7 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
 }
 
 TEST_F(Boardwalk, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ExpectStandingToEveryFightLoses();
+    ExpectStandingToEveryFightLoses("Boardwalk");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
 }
 
 TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ExpectStandingToEveryFightLoses();
+    ExpectStandingToEveryFightLoses("The Spider");
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 

@@ -58,7 +58,7 @@ TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore
 }
 
 TEST_F(SunkenCamp, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ExpectStandingToEveryFightLoses();
+    ExpectStandingToEveryFightLoses("Sunken Camp");
 }
 
 }  // namespace

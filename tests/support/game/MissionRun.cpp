@@ -248,12 +248,12 @@ bool MissionRun::StandToEveryFight(float seconds) {
     return ended;
 }
 
-void MissionRun::ExpectStandingToEveryFightLoses(float seconds) {
+void MissionRun::ExpectStandingToEveryFightLoses(std::string_view name, float seconds) {
     ASSERT_NE(hero, nullptr);
     EXPECT_TRUE(StandToEveryFight(seconds));
     EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
     EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
+    fmt::print("{}, standing to fight: down after {} legs, {} hits for {} health, {} kills\n", name, standingLegs,
                fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
 }
 
