@@ -189,12 +189,14 @@ double Growth() {
     const std::vector<std::string> missions = player.Missions();
     double tenth = 0;
     for (int played = 1; played <= 50; ++played) {
-        player.Start(missions[static_cast<size_t>(played) % missions.size()]);
+        const std::string& mission = missions[static_cast<size_t>(played) % missions.size()];
+        player.Start(mission);
         player.Surround();
         for (int frame = 0; frame < 20; ++frame) player.Frame();
         for (int frame = 0; frame < 240; ++frame) player.Frame(false);
         player.Lose();
         for (int frame = 0; frame < 3; ++frame) player.Frame();
+        std::fprintf(stderr, "after mission %d (%s): %.1f MB\n", played, mission.c_str(), ResidentMegabytes());
         if (played == 10) tenth = ResidentMegabytes();
     }
     return ResidentMegabytes() - tenth;

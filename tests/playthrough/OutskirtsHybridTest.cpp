@@ -57,11 +57,16 @@ TEST_F(TheHybrid, AHeroThatNeverMovesIsOverrun) {
     ExpectStandingStillLoses();
 }
 
-TEST(TheHybridSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+/// Twenty draws, in two halves that run side by side.
+class TheHybridSeeds : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(TheHybridSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    Testing::SweepSeeds(Mission, Testing::HybridRoute, Reached).Expect(16, "The Hybrid");
+    Testing::SweepSeeds(Mission, Testing::HybridRoute, Reached, GetParam(), 10).Expect(8, "The Hybrid");
 }
+
+INSTANTIATE_TEST_SUITE_P(Draws, TheHybridSeeds, testing::Values(std::uint64_t{2}, std::uint64_t{12}));
 
 }  // namespace
 }  // namespace Game

@@ -51,11 +51,16 @@ TEST_F(Roadblock, AHeroThatNeverMovesIsOverrun) {
     ExpectStandingStillLoses();
 }
 
-TEST(RoadblockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+/// Twenty draws, in two halves that run side by side.
+class RoadblockSeeds : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RoadblockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    Testing::SweepSeeds(Mission, Testing::RoadblockRoute, Reached).Expect(16, "Roadblock");
+    Testing::SweepSeeds(Mission, Testing::RoadblockRoute, Reached, GetParam(), 10).Expect(8, "Roadblock");
 }
+
+INSTANTIATE_TEST_SUITE_P(Draws, RoadblockSeeds, testing::Values(std::uint64_t{2}, std::uint64_t{12}));
 
 }  // namespace
 }  // namespace Game

@@ -37,8 +37,6 @@ constexpr std::array WaysOut = {"Start", "Close", "Continue", "Next", "Yes", "Ex
 constexpr std::array Answers = {
     // The developer's import on the title screen, with no spreadsheets named.
     "no sheets are configured",
-    // A mission of the map whose level is not built yet, opened with the developer's panel.
-    " has no scene Level_",
 };
 
 bool LeadsOut(const Object& object) {

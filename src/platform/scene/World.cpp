@@ -1,5 +1,9 @@
 #include "platform/scene/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ObjectBuilder.h"
@@ -119,6 +123,11 @@ void World::LoadSceneNow(const std::string& name) {
     // Built first, so that a malformed scene leaves the old one standing.
     std::unique_ptr<Object> next = ObjectBuilder::Build(*this, _assets->ReadDocument(SceneFolder, name));
     Free(*_scene);
+#ifdef __GLIBC__
+    // The old scene's memory lies scattered among what lasts; without this the process would keep the pages of
+    // every scene's largest moment for good.
+    malloc_trim(0);
+#endif
     _scene = &_root->Adopt(std::move(next));
     _scene->SetSiblingIndex(0);
     _sceneName = name;
