@@ -21,7 +21,8 @@ struct MissionTour {
     Testing::Profile Profile;
     std::span<const Testing::Leg> Route;
 
-    /// The composed game in the mission with the profile's hero and weapon, its session running, the hero come in.
+    /// The composed game in the mission, the profile put in as `Testing::Equip` puts it, its session running and the
+    /// hero come in.
     Testing::BattleWorld& Enter(Studio& studio) const;
     /// Fights up the route's first `legs`, then on for `settle` seconds more, or, with `enemies`, until that many are
     /// in the field and `settle` seconds after.
