@@ -59,14 +59,8 @@ class Seeds : public testing::TestWithParam<Mission> {};
 TEST_P(Seeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, the worm's dives, their shots and their drops. A run may end in a
     // death, as a player's try may, but none may leave a gate shut or an enemy out of reach; and most are won.
-    const Testing::SeedSweep sweep =
-        Testing::SweepSeeds(GetParam().Id, GetParam().Route, Testing::DunesSpender, 2, 20, true);
-    EXPECT_THAT(sweep.Stuck, testing::IsEmpty());
-    EXPECT_THAT(sweep.Problems, testing::IsEmpty());
-    EXPECT_GE(sweep.Won, 15) << sweep.Fell << " fell";
-    fmt::print("{} over 20 draws: {} won, {} fell, {:.0f} s and {:.0f} gold on average\n", GetParam().Name, sweep.Won,
-               sweep.Fell, sweep.Mean([](const Testing::RunResult& run) { return run.Seconds; }),
-               sweep.Mean([](const Testing::RunResult& run) { return double(run.Income); }));
+    Testing::SweepSeeds(GetParam().Id, GetParam().Route, Testing::DunesSpender, 2, 20, true)
+        .Expect(15, GetParam().Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dunes, Seeds, testing::ValuesIn(Missions), NameOf);

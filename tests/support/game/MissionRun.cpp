@@ -291,7 +291,8 @@ double SeedSweep::Mean(double (*figure)(const RunResult&)) const {
 void SeedSweep::Expect(int wins, std::string_view name) const {
     EXPECT_THAT(Stuck, testing::IsEmpty()) << name;
     EXPECT_THAT(Problems, testing::IsEmpty()) << name;
-    EXPECT_GE(Won, wins) << name << ": " << Fell << " fell";
+    const int needed = Asked > 0 ? wins * static_cast<int>(Runs.size()) / Asked : wins;
+    EXPECT_GE(Won, needed) << name << ": " << Fell << " fell";
     fmt::print("{} over {} draws: {} won, {} fell{}{}; {:.0f} s, {:.0f} hits and {:.0f} gold on average\n", name,
                Runs.size(), Won, Fell, Fallen.empty() ? "" : ", ", fmt::join(Fallen, ", "),
                Mean([](const RunResult& run) { return run.Seconds; }),
@@ -299,10 +300,19 @@ void SeedSweep::Expect(int wins, std::string_view name) const {
                Mean([](const RunResult& run) { return static_cast<double>(run.Income); }));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// A run under the sanitizers takes about four times as long; a quarter of the draws still shows a fault of memory,
+/// and the release build plays them all.
+constexpr std::uint64_t SweepStride = 4;
+#else
+constexpr std::uint64_t SweepStride = 1;
+#endif
+
 SeedSweep SweepSeeds(std::string_view mission, std::span<const Leg> route, const Profile& profile, std::uint64_t first,
                      int count, bool useAbilities) {
     SeedSweep sweep;
-    for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); ++seed) {
+    sweep.Asked = count;
+    for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(count); seed += SweepStride) {
         BattleWorld world(seed, {});
         Profile passed = profile;
         for (std::string& before : MissionsBefore(world, mission)) passed.Passed.push_back(std::move(before));

@@ -129,6 +129,8 @@ protected:
 /// Runs of one mission under other draws of chance, each in a world of its own.
 struct SeedSweep {
     int Won = 0, Fell = 0;
+    /// The runs asked for; under the sanitizers, which slow a run down fourfold, only every fourth is played.
+    int Asked = 0;
     /// The runs that got nowhere, where those that fell stopped, and the warnings and errors any run logged, each
     /// with its seed.
     std::vector<std::string> Stuck, Fallen, Problems;
@@ -136,8 +138,8 @@ struct SeedSweep {
 
     /// The runs' mean of a figure.
     double Mean(double (*figure)(const RunResult&)) const;
-    /// No run was stuck, none logged a problem, at least `wins` were won; prints how they went, under the mission's
-    /// name.
+    /// No run was stuck, none logged a problem, at least `wins` of the runs asked for were won (that share of those
+    /// played); prints how they went, under the mission's name.
     void Expect(int wins, std::string_view name) const;
 };
 
