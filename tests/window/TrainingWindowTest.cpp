@@ -109,8 +109,13 @@ TEST_F(TrainingWindow, TheTitlesStartButtonLeadsANewPlayerIntoBootCampAndThrough
     display->Xdotool({"keyup", "w"});
     ASSERT_TRUE(reached) << "the hero stands at z " << Hero()->Position().z;
 
-    // The weapon's reach, answered on the stick; standing, the hero shoots the walker down by itself.
-    TouchStick();
+    // The weapon's reach, answered on the stick once the lesson takes an answer (a player taps again when the first
+    // tap came too soon); standing, the hero shoots the walker down by itself.
+    for (int tap = 0; tap < 5 && Hint() == "tutorial_01_2"; ++tap) {
+        TouchStick();
+        FramesUntil([&] { return Hint() != "tutorial_01_2"; }, 2);
+    }
+    ASSERT_NE(Hint(), "tutorial_01_2") << "the lesson took no tap on the stick";
     ASSERT_TRUE(FramesUntil([&] { return killed == 1; }, 60));
     EXPECT_EQ(world.ProjectScope().Get<GameStateService>().CurrentGameLoadingState().Value(),
               GameStateService::GameLoadingState::Playing);
