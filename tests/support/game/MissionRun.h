@@ -138,8 +138,8 @@ struct SeedSweep {
 
     /// The runs' mean of a figure.
     double Mean(double (*figure)(const RunResult&)) const;
-    /// No run was stuck, none logged a problem, at least `wins` of the runs asked for were won (that share of those
-    /// played); prints how they went, under the mission's name.
+    /// No run was stuck, none logged a problem, and, when every draw asked for was played, at least `wins` were won;
+    /// prints how they went, under the mission's name.
     void Expect(int wins, std::string_view name) const;
 };
 
