@@ -2,7 +2,7 @@
 // the dry dock's basin round the grounded freighter and through the container yard by the overlay's stick and the
 // ability's button, and won at the truck.
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "playthrough/DunesRoutes.h"
 #include "playthrough/DunesRun.h"
 
@@ -19,10 +19,7 @@ protected:
 TEST_F(DryDock, TheHeroFightsUpTheQuayRoundTheFreighterAndThroughTheYardAndWinsAtTheTruck) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
-    std::vector<const SoundClip*> playing;
-    for (const AudioSource* source : world.FindAll<AudioSource>()) {
-        if (source->IsPlaying()) playing.push_back(source->Clip().get());
-    }
+    const std::vector<const SoundClip*> playing = world.PlayingClips();
     EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("dunes").get())) << "the desert's wind";
 
     // The quay's shutter holds until its walkers and both packs of runners are down.

@@ -28,12 +28,7 @@ protected:
 };
 
 TEST_P(Standing, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
-    fmt::print("{}, standing to fight: down after {} legs, {} hits for {} health, {} kills\n", GetParam().Name,
-               standingLegs, fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+    ExpectStandingToEveryFightLoses(GetParam().Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dunes, Standing, testing::ValuesIn(Missions), NameOf);

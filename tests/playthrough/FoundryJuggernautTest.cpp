@@ -29,13 +29,7 @@ protected:
     TheJuggernaut() : MissionTest(Mission, JuggernautRoute, Reached) { useAbilities = true; }
 
     /// The juggernaut on the field, if it has come.
-    IEnemy* Boss() {
-        for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
-            IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
-            if (enemy && enemy->SpawnerId() == "foundry3_hall_pit") return enemy;
-        }
-        return nullptr;
-    }
+    IEnemy* Boss() { return world.EnemyFrom("foundry3_hall_pit"); }
 };
 
 TEST_F(TheJuggernaut, TheHeroFightsThroughTheYardAndFellsTheJuggernautInTheCastingHall) {

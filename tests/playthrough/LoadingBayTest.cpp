@@ -6,7 +6,7 @@
 
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "support/game/LoadingBayRoute.h"
 #include "support/game/MissionRun.h"
 #include "ui/missions/MissionPopups.h"
@@ -29,13 +29,9 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
     // The works sound of their own land beneath the battle's music.
-    std::vector<const SoundClip*> playing;
-    for (const AudioSource* source : world.FindAll<AudioSource>()) {
-        if (source->IsPlaying()) playing.push_back(source->Clip().get());
-    }
+    const std::vector<const SoundClip*> playing = world.PlayingClips();
     EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("foundry").get()));
     EXPECT_THAT(playing, testing::Not(testing::Contains(world.GetAssets().Load<SoundClip>("outskirts").get())));
-    const double startedAt = world.GetScheduler().Clock().Time();
     // Where each ram stood as it pawed before a charge, and how often one threw the hero.
     std::vector<Vec3> charges;
     int stuns = 0;
@@ -64,12 +60,7 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
     EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
     FightAlong(9, std::size(Testing::LoadingBayRoute));
     EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
-    ASSERT_TRUE(world.RunUntil([&] {
-        thumb.Push({0, 1});
-        return wins + defeats > 0;
-    }));
-    const double took = world.GetScheduler().Clock().Time() - startedAt;
-    thumb.Lift();
+    const double took = WinAtTheRing();
 
     // Every enemy of the waves fell, three rams among them, and left gold; the hero took hits and lived.
     const Testing::Fighter::Tally& figures = fighter.Figures();
@@ -86,14 +77,11 @@ TEST_F(LoadingBay, TheHeroFightsPastTheRamsOnTheRailsAndWinsAtTheTruck) {
         "stuns\n",
         took, figures.Kills, figures.Hits, figures.Damage, figures.Gold, charges.size(), onRails, stuns);
 
-    ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
-    const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
-    EXPECT_TRUE(result.IsSuccess);
-    EXPECT_EQ(result.MissionName, "Loading Bay");
-    EXPECT_EQ(result.StarsCount, took < 130 ? 3 : took < 180 ? 2 : 1) << "by the mission's star times";
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(defeats, 0);
-    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    ExpectWon("Loading Bay");
+    EXPECT_EQ(world.Find<MissionFinishView>()->Data().StarsCount, took < 130   ? 3
+                                                                  : took < 180 ? 2
+                                                                               : 1)
+        << "by the mission's star times";
 }
 
 TEST_F(LoadingBay, AHeroThatStandsWhereItCameInLoses) {

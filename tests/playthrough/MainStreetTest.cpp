@@ -5,7 +5,7 @@
 
 #include "battle/zones/ZoneGateController.h"
 #include "frame/messages/GameMessages.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/canvas/Element.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -64,10 +64,7 @@ TEST_F(MainStreet, TheHeroFightsItsWayUpTheStreetGateByGateAndWinsAtTheTruck) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
     // The street sounds: the battle's music and the land's ambience beneath it.
-    std::vector<const SoundClip*> playing;
-    for (const AudioSource* source : world.FindAll<AudioSource>()) {
-        if (source->IsPlaying()) playing.push_back(source->Clip().get());
-    }
+    const std::vector<const SoundClip*> playing = world.PlayingClips();
     EXPECT_THAT(playing, testing::IsSupersetOf({world.GetAssets().Load<SoundClip>("battle").get(),
                                                 world.GetAssets().Load<SoundClip>("outskirts").get()}));
     const Vec3 cameraAtStart = CameraAt();

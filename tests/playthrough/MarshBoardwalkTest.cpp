@@ -3,15 +3,12 @@
 // every fight.
 
 #include "battle/zones/ZoneGateController.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "playthrough/MarshBoardwalkRoute.h"
 #include "support/game/MissionRun.h"
-#include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
-
-using ::Game::UI::Views::MissionFinishView;
 
 class Boardwalk : public Testing::MissionTest {
 protected:
@@ -23,12 +20,8 @@ protected:
 TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
-    std::vector<const SoundClip*> playing;
-    for (const AudioSource* source : world.FindAll<AudioSource>()) {
-        if (source->IsPlaying()) playing.push_back(source->Clip().get());
-    }
+    const std::vector<const SoundClip*> playing = world.PlayingClips();
     EXPECT_THAT(playing, testing::Contains(world.GetAssets().Load<SoundClip>("marsh").get())) << "the marsh's ambience";
-    const double startedAt = Now();
 
     // The landing's gate holds until its walkers, and those off the pier, are down.
     Zones::ZoneGateController& first = Gate("marsh_gate_1");
@@ -62,10 +55,7 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
     EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
     FightAlong(7, std::size(Testing::MarshBoardwalkRoute));
     EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
-    ASSERT_TRUE(StepIntoTheRing());
-    const double took = Now() - startedAt;
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(defeats, 0);
+    const double took = WinAtTheRing();
 
     // Every enemy fell, the matryoshka's brood too; the hero took hits, picked up the gold and lived.
     const Testing::Fighter::Tally& figures = fighter.Figures();
@@ -75,21 +65,11 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
     EXPECT_TRUE(hero->IsAlive().Value());
     fmt::print("Boardwalk: {:.0f} s, {} kills, {} hits for {} health, {} gold\n", took, figures.Kills, figures.Hits,
                figures.Damage, figures.Gold);
-
-    ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
-    const MissionFinishedData& result = world.Find<MissionFinishView>()->Data();
-    EXPECT_TRUE(result.IsSuccess);
-    EXPECT_EQ(result.MissionName, "Boardwalk");
-    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    ExpectWon("Boardwalk");
 }
 
 TEST_F(Boardwalk, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
-               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+    ExpectStandingToEveryFightLoses("Boardwalk");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "battle/pickups/Pickups.h"
 #include "battle/zones/ZoneGateController.h"
-#include "enemies/EnemyPool.h"
 #include "playthrough/MarshSpiderRoute.h"
 #include "support/game/MissionRun.h"
 
@@ -25,11 +24,7 @@ constexpr size_t TheBoss = 13;
 
 /// The spider on the field, if it has come.
 IEnemy* Boss(Testing::BattleWorld& world) {
-    for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
-        IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
-        if (enemy && enemy->SpawnerId() == "marsh3_clearing_middle") return enemy;
-    }
-    return nullptr;
+    return world.EnemyFrom("marsh3_clearing_middle");
 }
 
 class TheSpider : public Testing::MissionTest {
@@ -91,13 +86,8 @@ TEST_F(TheSpider, TheHeroFightsThroughTheWoodAndOverTheBoardwalkAndFellsTheSpide
 }
 
 TEST_F(TheSpider, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
+    ExpectStandingToEveryFightLoses("The Spider");
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
-               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
 }
 
 TEST(TheSpiderSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {

@@ -6,12 +6,9 @@
 #include "battle/zones/ZoneGateController.h"
 #include "playthrough/MarshSunkenCampRoute.h"
 #include "support/game/MissionRun.h"
-#include "ui/missions/MissionPopups.h"
 
 namespace Game {
 namespace {
-
-using ::Game::UI::Views::MissionFinishView;
 
 class SunkenCamp : public Testing::MissionTest {
 protected:
@@ -23,7 +20,6 @@ protected:
 TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore) {
     ASSERT_NE(hero, nullptr);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
-    const double startedAt = Now();
 
     Zones::ZoneGateController& first = Gate("sunken_gate_1");
     EXPECT_EQ(first.State(), ZoneGateState::LockedBarrier);
@@ -50,9 +46,7 @@ TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore
     EXPECT_EQ(third.State(), ZoneGateState::LockedBarrier);
     FightAlong(10, std::size(Testing::MarshSunkenCampRoute));
     EXPECT_EQ(third.State(), ZoneGateState::NoBarrier);
-    ASSERT_TRUE(StepIntoTheRing());
-    const double took = Now() - startedAt;
-    EXPECT_EQ(wins, 1);
+    const double took = WinAtTheRing();
 
     const Testing::Fighter::Tally& figures = fighter.Figures();
     EXPECT_EQ(figures.Kills, 6 + 10 + 3 + 3 + 3 + 4);
@@ -60,20 +54,11 @@ TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore
     EXPECT_TRUE(hero->IsAlive().Value());
     fmt::print("Sunken Camp: {:.0f} s, {} kills, {} hits for {} health, {} gold\n", took, figures.Kills, figures.Hits,
                figures.Damage, figures.Gold);
-
-    ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
-    EXPECT_TRUE(world.Find<MissionFinishView>()->Data().IsSuccess);
-    EXPECT_EQ(world.Find<MissionFinishView>()->Data().MissionName, "Sunken Camp");
-    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+    ExpectWon("Sunken Camp");
 }
 
 TEST_F(SunkenCamp, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
-    ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(StandToEveryFight(400));
-    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
-    EXPECT_EQ(wins, 0);
-    fmt::print("Standing to fight: down after {} legs, {} hits for {} health, {} kills\n", standingLegs,
-               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+    ExpectStandingToEveryFightLoses("Sunken Camp");
 }
 
 }  // namespace

@@ -5,26 +5,22 @@
 #include <gmock/gmock.h>
 
 #include "battle/zones/ZoneGateController.h"
-#include "enemies/EnemyPool.h"
 #include "playthrough/OutskirtsRoutes.h"
 #include "support/game/MissionRun.h"
 
 namespace Game {
 namespace {
 
+constexpr std::string_view Mission = "Level_Outskirts_03";
+/// The Ranger as the gold of the first two missions leaves it: two steps up and its rifle improved twice.
+const Testing::Profile Reached{"Ranger_Common_3", "Rifle_Common_3"};
+
 class TheHybrid : public Testing::MissionTest {
 protected:
-    /// The Ranger as the gold of the first two missions leaves it: two steps up and its rifle improved twice.
-    TheHybrid() : MissionTest("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"}) {}
+    TheHybrid() : MissionTest(Mission, Testing::HybridRoute, Reached) {}
 
     /// The hybrid on the field, if it has come.
-    IEnemy* Boss() {
-        for (auto* worker : world.FindAll<Enemies::EnemyPoolWorker>()) {
-            IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
-            if (enemy && enemy->SpawnerId() == "outskirts3_square_middle") return enemy;
-        }
-        return nullptr;
-    }
+    IEnemy* Boss() { return world.EnemyFrom("outskirts3_square_middle"); }
 };
 
 TEST_F(TheHybrid, TheHeroFightsThroughTheYardAndFellsTheHybridInTheSquare) {
@@ -67,9 +63,7 @@ class TheHybridSeeds : public testing::TestWithParam<std::uint64_t> {};
 TEST_P(TheHybridSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    Testing::SweepSeeds("Level_Outskirts_03", Testing::HybridRoute, {"Ranger_Common_3", "Rifle_Common_3"}, GetParam(),
-                        10)
-        .Expect(8, "The Hybrid");
+    Testing::SweepSeeds(Mission, Testing::HybridRoute, Reached, GetParam(), 10).Expect(8, "The Hybrid");
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, TheHybridSeeds, testing::Values(std::uint64_t{2}, std::uint64_t{12}));

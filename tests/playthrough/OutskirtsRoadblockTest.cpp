@@ -12,10 +12,13 @@
 namespace Game {
 namespace {
 
+constexpr std::string_view Mission = "Level_Outskirts_02";
+/// The Ranger as Main Street's gold leaves it: a step up and its rifle improved once.
+const Testing::Profile Reached{"Ranger_Common_2", "Rifle_Common_2"};
+
 class Roadblock : public Testing::MissionTest {
 protected:
-    /// The Ranger as Main Street's gold leaves it: a step up and its rifle improved once.
-    Roadblock() : MissionTest("Level_Outskirts_02", Testing::RoadblockRoute, {"Ranger_Common_2", "Rifle_Common_2"}) {}
+    Roadblock() : MissionTest(Mission, Testing::RoadblockRoute, Reached) {}
 };
 
 TEST_F(Roadblock, TheHeroFightsThroughTheCarParkAndTheCheckpointAndWinsAtTheTruck) {
@@ -54,9 +57,7 @@ class RoadblockSeeds : public testing::TestWithParam<std::uint64_t> {};
 TEST_P(RoadblockSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
     // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
     // try may, but none may leave a gate shut or an enemy out of reach.
-    Testing::SweepSeeds("Level_Outskirts_02", Testing::RoadblockRoute, {"Ranger_Common_2", "Rifle_Common_2"},
-                        GetParam(), 10)
-        .Expect(8, "Roadblock");
+    Testing::SweepSeeds(Mission, Testing::RoadblockRoute, Reached, GetParam(), 10).Expect(8, "Roadblock");
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, RoadblockSeeds, testing::Values(std::uint64_t{2}, std::uint64_t{12}));

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyPool.h"
 #include "meta/config/GameConfigService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/canvas/Element.h"
 #include "platform/input/Input.h"
 #include "support/game/Taps.h"
@@ -50,6 +51,22 @@ void BattleWorld::Tap(std::string_view path) {
 
 void BattleWorld::Tap(Object& target) {
     TapOn(*this, target);
+}
+
+std::vector<const Platform::SoundClip*> BattleWorld::PlayingClips() {
+    std::vector<const Platform::SoundClip*> playing;
+    for (const Platform::AudioSource* source : FindAll<Platform::AudioSource>()) {
+        if (source->IsPlaying()) playing.push_back(source->Clip().get());
+    }
+    return playing;
+}
+
+IEnemy* BattleWorld::EnemyFrom(std::string_view spawnerId) {
+    for (auto* worker : FindAll<Enemies::EnemyPoolWorker>()) {
+        IEnemy* enemy = worker->GetObject().NearestScope().Get<Enemies::EnemyFacadeValue>().Value().Get();
+        if (enemy && enemy->SpawnerId() == spawnerId) return enemy;
+    }
+    return nullptr;
 }
 
 IPlayerHero* BattleWorld::WaitForHero(float seconds) {

@@ -4,6 +4,9 @@
 #include "support/game/HeroStage.h"
 #include "units/registry/BattleUnits.h"
 
+namespace Platform {
+class SoundClip;
+}
 namespace Game::Config {
 struct SpawnEnemyConfig;
 }
@@ -43,6 +46,10 @@ public:
     void Tap(Platform::Object& target);
     /// Runs until the spawner has brought the hero in; none when it did not come.
     Game::IPlayerHero* WaitForHero(float seconds = 2);
+    /// The clips the world's audio sources are playing now: a level's music and ambience among them.
+    std::vector<const Platform::SoundClip*> PlayingClips();
+    /// The enemy on the field that this spawner brought, if it has come: a boss, by the spawner it rises from.
+    Game::IEnemy* EnemyFrom(std::string_view spawnerId);
     /// A shipped enemy of this spawn record from its pool, set up for a spawn of trigger "Trigger_1" at the place.
     Game::Enemies::EnemyPoolWorker& SpawnShipped(const std::string& recordId, Platform::Vec3 place);
     Game::Enemies::EnemyPoolWorker& SpawnShipped(const Game::Config::SpawnEnemyConfig& record, Platform::Vec3 place);

@@ -248,6 +248,15 @@ bool MissionRun::StandToEveryFight(float seconds) {
     return ended;
 }
 
+void MissionRun::ExpectStandingToEveryFightLoses(std::string_view name, float seconds) {
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(StandToEveryFight(seconds));
+    EXPECT_FALSE(hero->IsAlive().Value()) << "still standing after " << standingLegs << " legs";
+    EXPECT_EQ(wins, 0);
+    fmt::print("{}, standing to fight: down after {} legs, {} hits for {} health, {} kills\n", name, standingLegs,
+               fighter.Figures().Hits, fighter.Figures().Damage, fighter.Figures().Kills);
+}
+
 RunResult MissionRun::Result() const {
     RunResult result;
     result.Won = wins > 0;
@@ -286,9 +295,10 @@ void SeedSweep::Expect(int wins, std::string_view name) const {
     if (static_cast<int>(Runs.size()) >= Asked) {
         EXPECT_GE(Won, wins) << name << ": " << Fell << " fell";
     }
-    fmt::print("{} over {} draws: {} won, {} fell{}{}; {:.0f} s and {:.0f} gold on average\n", name, Runs.size(), Won,
-               Fell, Fallen.empty() ? "" : ", ", fmt::join(Fallen, ", "),
+    fmt::print("{} over {} draws: {} won, {} fell{}{}; {:.0f} s, {:.0f} hits and {:.0f} gold on average\n", name,
+               Runs.size(), Won, Fell, Fallen.empty() ? "" : ", ", fmt::join(Fallen, ", "),
                Mean([](const RunResult& run) { return run.Seconds; }),
+               Mean([](const RunResult& run) { return static_cast<double>(run.Figures.Hits); }),
                Mean([](const RunResult& run) { return static_cast<double>(run.Income); }));
 }
 

@@ -78,6 +78,9 @@ public:
     /// something is, never dodging, never going for gold or first aid, only for a key that a gate waits for; true
     /// once the hero fell or the mission ended. The legs it got through are in `standingLegs`.
     bool StandToEveryFight(float seconds);
+    /// That player, for `seconds` at most, falls short of the win; how far it got is printed under the mission's
+    /// `name`.
+    void ExpectStandingToEveryFightLoses(std::string_view name, float seconds = 400);
 
     /// The figures so far; a finished run's once the result shows.
     RunResult Result() const;
