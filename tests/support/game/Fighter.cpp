@@ -179,6 +179,12 @@ Vec2 Fighter::FreeWay(Vec3 hero, Vec2 wanted) {
     return Normalized(wanted);
 }
 
+bool Fighter::GivenUp(const CollectableBase& loot) const {
+    const auto tried = _lootTries.find(&loot);
+    return tried != _lootTries.end() && tried->second.GivenUp &&
+           LengthSquared(tried->second.At - loot.GetObject().Position()) <= 0.25f;
+}
+
 const CollectableBase* Fighter::NearestLoot(Vec3 hero, bool whole) const {
     std::vector<Vec3> mines;
     for (const auto* mine : _world.FindAll<LandmineView>()) mines.push_back(mine->GetObject().Position());
@@ -190,7 +196,7 @@ const CollectableBase* Fighter::NearestLoot(Vec3 hero, bool whole) const {
         if (whole && dynamic_cast<const MedKit*>(loot)) continue;
         const Vec3 at = loot->GetObject().Position();
         const float distance = Length(Ground(at) - Ground(hero));
-        if (distance >= best || distance < 0.3f || _unreachable.contains(loot)) continue;
+        if (distance >= best || distance < 0.3f || GivenUp(*loot)) continue;
         if (std::ranges::any_of(mines, [&](Vec3 mine) { return Length(Ground(mine) - Ground(at)) < MineClearance; })) {
             continue;
         }
@@ -345,7 +351,14 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
         const bool whole = health >= hero->MaxHealth().Value();
         // Loot that a while of walking has not brought within reach lies where the hero cannot go.
         const CollectableBase* loot = NearestLoot(at, whole);
-        if (loot && now - _lootSince.try_emplace(loot, now).first->second > LootTries) _unreachable.insert(loot);
+        if (loot) {
+            // A pool hands a collected coin out again, in the same place in memory but elsewhere on the field: then it
+            // is another piece of loot.
+            const Vec3 lies = loot->GetObject().Position();
+            auto [tried, first] = _lootTries.try_emplace(loot, LootTry{lies, now});
+            if (!first && LengthSquared(tried->second.At - lies) > 0.25f) tried->second = {lies, now};
+            if (now - tried->second.Since > LootTries) tried->second.GivenUp = true;
+        }
         if (loot) {
             _why = "loot";
             return FreeWay(at, Ground(loot->GetObject().Position()) - Ground(at));

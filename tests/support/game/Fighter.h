@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 
@@ -71,6 +70,7 @@ private:
     /// The way out of a shooting turret's line of fire, to the nearer side; none when the hero is not in one.
     std::optional<Platform::Vec2> OutOfLine(Platform::Vec3 hero) const;
     const Game::CollectableBase* NearestLoot(Platform::Vec3 hero, bool whole) const;
+    bool GivenUp(const Game::CollectableBase& loot) const;
 
     /// A point 2 units on along the route from where the hero is, not beyond the leg's station.
     Platform::Vec3 AlongRoute(size_t leg, Platform::Vec3 hero) const;
@@ -86,9 +86,13 @@ private:
     double _pushedSince = -100;
     Platform::Vec3 _pushedFrom{0};
     float _side = 1, _freeSide = 1;
-    /// When the player first went for each piece of loot, and what it has given up on.
-    std::map<const Game::CollectableBase*, double> _lootSince;
-    std::set<const Game::CollectableBase*> _unreachable;
+    /// Where each piece of loot lay when the player first went for it, since when, and whether it gave up on it.
+    struct LootTry {
+        Platform::Vec3 At;
+        double Since = 0;
+        bool GivenUp = false;
+    };
+    std::map<const Game::CollectableBase*, LootTry> _lootTries;
     /// With CINDERFRONT_TRACE_FIGHT set, what it sees and decides, twice a second.
     bool _trace = std::getenv("CINDERFRONT_TRACE_FIGHT") != nullptr;
     double _tracedAt = -100;
