@@ -210,7 +210,7 @@ TEST_F(RangedViews, ASplashShotBlastsWhereItLandsAndMarksThatPlaceUntilThen) {
     EXPECT_THAT(nearWall.Hits, ElementsAre(30));
     EXPECT_TRUE(farAway.Hits.empty());
     EXPECT_TRUE(aimedAt.Hits.empty());
-    EXPECT_EQ(nearWall.Attackers[0], nullptr) << "a blast has no attacker";
+    EXPECT_EQ(nearWall.Attackers[0], &shooter) << "the blast is the shooter's hit";
     const auto strikes = world.FindAll<Battle::Weapons::SimpleSplashStrike>();
     ASSERT_EQ(strikes.size(), 1u);
     world.RunSeconds(3.1f);
@@ -247,7 +247,7 @@ TEST_F(RangedViews, AMeteorLandsNoSoonerThanASecondAndEndsWithTheScene) {
     Dummy& far = Target({4, 0.5f, 0});
     const auto meteor = [this] { return &world.Spawn("weapons/Meteor").Get<Battle::Weapons::MeteorStrike>(); };
     const LayerMask heroes = world.ProjectScope().Get<GameConstants>().PlayerLayerMask();
-    meteor()->Strike({0, 0, 0}, 2, {25}, heroes, 0.2f);
+    meteor()->Strike({0, 0, 0}, 2, {25}, heroes, 0.2f, {});
     world.RunSeconds(0.95f);
     EXPECT_TRUE(near.Hits.empty()) << "the fall takes a second";
     world.RunSeconds(0.1f);
@@ -257,7 +257,7 @@ TEST_F(RangedViews, AMeteorLandsNoSoonerThanASecondAndEndsWithTheScene) {
 
     // One whose scene ends while it falls strikes nothing later.
     Battle::Weapons::MeteorStrike* falling = meteor();
-    falling->Strike({0, 0, 0}, 2, {25}, heroes, 0);
+    falling->Strike({0, 0, 0}, 2, {25}, heroes, 0, {});
     world.RunSeconds(0.5f);
     falling->GetObject().Destroy();
     world.RunSeconds(1);

@@ -284,7 +284,8 @@ void RangedWeaponView::OnHit(Collider* collider, Vec3 position, Vec3) {
 
 void RangedWeaponView::SplashHit(Vec3 position, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask mask) {
     if (!_splashesPool) return;
-    if (auto* strike = _splashesPool->GetObject()) strike->Strike(position, radius, damageInfo, mask, 0);
+    // The blast is the owner's hit, as a direct one is: it charges the hero's abilities and counts as its damage.
+    if (auto* strike = _splashesPool->GetObject()) strike->Strike(position, radius, damageInfo, mask, 0, _owner);
 }
 
 void RangedWeaponView::ReloadingStatusChanged(bool reloadingInProgress) {
