@@ -89,9 +89,10 @@ protected:
                         .Get<Battle::Weapons::WeaponViewMessenger>()
                         .Subscribe<Battle::Weapons::ProjectileLaunchedEvent>([&log] { ++log.VolleyDrops; });
         watching += SceneScope().Get<BattleMessenger>().Subscribe<UnitTakesDamageEvent>(
-            [this, &log, boss](const UnitTakesDamageEvent& hit) {
+            [this, &log, boss, blast = Weapon("SpiderSpit").Damage](const UnitTakesDamageEvent& hit) {
                 if (hit.Victim == &Hero()) {
-                    if (!hit.Attacker)
+                    // A bomb's burst is the boss's hit, told from its volley by what it takes.
+                    if (hit.Attacker == boss.Get() && hit.DamageInfo.Damage == blast)
                         ++log.HeroHitsByBlast;
                     else if (hit.Attacker == boss.Get())
                         ++log.HeroHitsByBoss;

@@ -55,7 +55,7 @@ Routine AirStrikeBattleRule::StrikeSeries(Config::AirStrikeConfig config, Vec3 c
         // Without a pool, or before its template has loaded, this strike is skipped; the series goes on.
         if (ISplash* meteor = _meteorPool ? _meteorPool->GetObject() : nullptr) {
             PooledObject(*meteor).SetPosition(center + offset);
-            meteor->Strike(center + offset, config.SplashRadius, damage, _enemyMask, config.PrepareTime);
+            meteor->Strike(center + offset, config.SplashRadius, damage, _enemyMask, config.PrepareTime, {});
         }
         co_await Seconds(config.DelayBetweenStrikes);
     }

@@ -92,7 +92,7 @@ Routine LandmineView::Countdown() {
     if (_splashesPool && _splashesPool->IsReady()) {
         if (auto* splash = _splashesPool->GetObject()) {
             splash->Strike(at, _settings->ExplosionRadius,
-                           DamageInfo{.Damage = _settings->Damage, .Type = DamageType::Physical}, _hitMask, 0);
+                           DamageInfo{.Damage = _settings->Damage, .Type = DamageType::Physical}, _hitMask, 0, {});
         }
     }
     PlayExplosionSfx(at);

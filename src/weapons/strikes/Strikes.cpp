@@ -39,11 +39,12 @@ void SimpleSplashStrike::OnDespawned() {
 }
 
 void SimpleSplashStrike::Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask,
-                                float delay) {
+                                float delay, Handle<IBattleUnit> attacker) {
     GetObject().SetPosition(center);
     _center = center;
     _radius = radius;
     _damageInfo = damageInfo;
+    _attacker = std::move(attacker);
     _layerMask = layerMask;
     // Played on the strike itself, the sequence ends with it when the scene is left.
     _sequence = Tween()
@@ -75,7 +76,7 @@ void SimpleSplashStrike::DamagePass() {
     }
     // A blow may end some of them; those that have gone are passed over.
     for (const Handle<IDamageable>& target : _attackedTargets) {
-        if (IDamageable* alive = target.Get()) alive->TakeDamage(_damageInfo, _center, nullptr);
+        if (IDamageable* alive = target.Get()) alive->TakeDamage(_damageInfo, _center, _attacker.Get());
     }
 }
 
@@ -97,7 +98,8 @@ void SimpleSplashStrike::Hit() {
     }
 }
 
-void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers, ::Game::Weapons::DamageInfo damage) {
+void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers, ::Game::Weapons::DamageInfo damage,
+                  IBattleUnit* attacker) {
     std::vector<Handle<IDamageable>> targets;
     for (Collider* collider : physics.OverlapSphere(center, radius, layers)) {
         IDamageable* target = collider ? collider->GetObject().FindAbove<IDamageable>() : nullptr;
@@ -107,7 +109,7 @@ void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers,
         }
     }
     for (const Handle<IDamageable>& target : targets) {
-        if (IDamageable* alive = target.Get()) alive->TakeDamage(damage, center, nullptr);
+        if (IDamageable* alive = target.Get()) alive->TakeDamage(damage, center, attacker);
     }
 }
 
@@ -130,10 +132,11 @@ void MeteorStrike::Reset() {
 }
 
 void MeteorStrike::Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask,
-                          float delay) {
+                          float delay, Handle<IBattleUnit> attacker) {
     _center = center;
     _radius = radius;
     _damageInfo = damageInfo;
+    _attacker = std::move(attacker);
     _layerMask = layerMask;
     _delay = std::max(delay, MeteorMoveTime);
     Object* rock = Child(_movingPart);
@@ -159,7 +162,7 @@ void MeteorStrike::Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo
 
 void MeteorStrike::Hit() {
     if (Object* circle = Child(_warningCircle)) circle->SetActive(false);
-    DamageAround(*_physics, _center, _radius, _layerMask, _damageInfo);
+    DamageAround(*_physics, _center, _radius, _layerMask, _damageInfo, _attacker.Get());
     if (Object* rock = Child(_movingPart)) rock->SetActive(false);
     if (_fx) {
         _fx->GetObject().SetActive(true);

@@ -20,11 +20,12 @@ class ParticleSystem;
 
 namespace Game::Battle::Weapons {
 
-/// A blow on an area: after `delay` it hurts every damageable of those layers within the radius, once each.
+/// A blow on an area: after `delay` it hurts every damageable of those layers within the radius, once each, as the
+/// attacker's hit when it has one (a weapon's blast is its owner's; a mine's or a power-up's is nobody's).
 class ISplash : public virtual ::Skaltools::Pools::IPoolReady {
 public:
     virtual void Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask,
-                        float delay) = 0;
+                        float delay, Handle<IBattleUnit> attacker) = 0;
 };
 
 /// A circle on the ground where something will land. A timeout of about 0 leaves it to its user to take away.
@@ -33,9 +34,10 @@ public:
     virtual void Init(Vec3 center, float radius, float selfTimeout) = 0;
 };
 
-/// Hurts every damageable of those layers within the sphere once, however many of its colliders lie inside, with no
-/// attacker and from the centre.
-void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers, ::Game::Weapons::DamageInfo damage);
+/// Hurts every damageable of those layers within the sphere once, however many of its colliders lie inside, from the
+/// centre and as the attacker's hit, if any.
+void DamageAround(Physics& physics, Vec3 center, float radius, LayerMask layers, ::Game::Weapons::DamageInfo damage,
+                  IBattleUnit* attacker = nullptr);
 
 /// One pool per template, for whoever strikes an area or marks where something lands.
 using SplashPoolCollection = ::Skaltools::Pools::AddressPoolCollection<ISplash>;
@@ -51,8 +53,8 @@ public:
     void OnDespawned() override;
 
     void Construct(::Game::Sound::SfxManager* sfxManager, Physics& physics, RandomSource& random);
-    void Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask,
-                float delay) override;
+    void Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask, float delay,
+                Handle<IBattleUnit> attacker) override;
 
     FIELDS(SimpleSplashStrike, (PoolReadyComponent), _warningCircle, _explosionSounds);
 
@@ -71,6 +73,7 @@ private:
     Vec3 _center{0};
     float _radius = 0;
     ::Game::Weapons::DamageInfo _damageInfo;
+    Handle<IBattleUnit> _attacker;
     LayerMask _layerMask;
     Subscription _sequence;
     Vec3 _savedFxScale{1};
@@ -88,8 +91,8 @@ public:
 
     void Construct(Physics& physics);
     /// Lands no sooner than a second after the call.
-    void Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask,
-                float delay) override;
+    void Strike(Vec3 center, float radius, ::Game::Weapons::DamageInfo damageInfo, LayerMask layerMask, float delay,
+                Handle<IBattleUnit> attacker) override;
 
     FIELDS(MeteorStrike, (PoolReadyComponent), _movingPart, _warningCircle);
 
@@ -105,6 +108,7 @@ private:
     Vec3 _center{0};
     float _radius = 0;
     ::Game::Weapons::DamageInfo _damageInfo;
+    Handle<IBattleUnit> _attacker;
     LayerMask _layerMask;
     float _delay = 0;
     Subscription _sequence;
