@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,15 +38,33 @@ public:
     /// The alpha of a texel, from 0 to 1; `uv` runs from 0 to 1 over the sprite.
     float AlphaAt(const SpriteFrame& frame, glm::vec2 uv) const;
 
+    struct Placed {
+        std::string Name;
+        glm::ivec2 Corner{0};
+    };
     struct Page {
+        glm::ivec2 Size{0};
+        /// Premultiplied colours; empty once a device holds them and the page takes no more sprites.
         Bitmap Texels;
+        /// What touches read once the colours have gone.
+        std::vector<std::uint8_t> Alpha;
+        std::vector<Placed> Sprites;
         int Revision = 0;
+        int UploadedRevision = -1;
     };
     const std::vector<Page>& Pages() const { return _pages; }
+
+    /// A page's colours, drawn again if they were let go, for a device that has none of them yet.
+    const Bitmap& Colours(int page);
+    /// Tells that a device holds the page as it is now. Its colours are then let go once no sprite can come to it,
+    /// keeping only the alpha: a device's copy is the one that is drawn.
+    void Uploaded(int page);
 
 private:
     SpriteFrame Rasterise(const std::string& name);
     bool Reserve(Page& page, glm::ivec2 size, glm::ivec2& corner);
+    /// Lets a page's colours go if a device holds them and the page is full or a sprite's own.
+    void Settle(int page);
 
     Assets& _assets;
     std::unordered_map<std::string, SpriteFrame> _frames;
