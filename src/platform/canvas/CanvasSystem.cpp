@@ -35,10 +35,14 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect::Between(low, high);
 }
 
+std::filesystem::path SpriteCacheIn(const std::filesystem::path& cacheFolder) {
+    return cacheFolder.empty() ? cacheFolder : cacheFolder / "sprites";
+}
+
 }  // namespace
 
 CanvasSystem::CanvasSystem(World& world, Scheduler& scheduler, Input& input, Assets& assets)
-    : _world(world), _input(input), _sprites(assets) {
+    : _world(world), _input(input), _sprites(assets, SpriteCacheIn(world.Settings().CacheFolder)) {
     // Each frame's input is taken first of all, so that everything in the frame sees the same fingers.
     _subscriptions += scheduler.On(Phase::Input)
                           .Subscribe(

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 
@@ -14,21 +16,28 @@ constexpr int Gap = 2;
 /// Larger sprites get a page of their own.
 constexpr int SharedLimit = 1024;
 
+/// Sprites as large as the title's logo and larger take tens to hundreds of milliseconds to draw, and are kept.
+constexpr int CachedTexels = 1024 * 600;
+
+}  // namespace
+
 /// The sprite drawn at its own size, or at the largest that a page takes, with premultiplied alpha.
-Bitmap Draw(Assets& assets, const std::string& name) {
-    const std::string document = assets.ReadText(SpriteFolder, name);
+Bitmap Sprites::Draw(const std::string& name) const {
+    const std::string document = _assets.ReadText(SpriteFolder, name);
+    const std::string key = fmt::format("sprite {} {}\n{}", SvgRasteriserVersion(), LargestSide, document);
+    if (std::optional<Bitmap> kept = _cache.Find(key)) return std::move(*kept);
+
     Bitmap bitmap = RasterizeSvg(document);
-    if (std::max(bitmap.Size.x, bitmap.Size.y) > Sprites::LargestSide) {
-        const float scale = static_cast<float>(Sprites::LargestSide) / std::max(bitmap.Size.x, bitmap.Size.y);
+    if (std::max(bitmap.Size.x, bitmap.Size.y) > LargestSide) {
+        const float scale = static_cast<float>(LargestSide) / std::max(bitmap.Size.x, bitmap.Size.y);
         bitmap = RasterizeSvg(document, glm::max(glm::ivec2(glm::vec2(bitmap.Size) * scale), glm::ivec2(1)));
     }
     for (Texel& texel : bitmap.Texels) {
         texel = Texel(texel.r * texel.a / 255, texel.g * texel.a / 255, texel.b * texel.a / 255, texel.a);
     }
+    if (bitmap.Texels.size() >= CachedTexels) _cache.Keep(key, bitmap);
     return bitmap;
 }
-
-}  // namespace
 
 const SpriteFrame& Sprites::Frame(const std::string& name) {
     if (const auto found = _frames.find(name); found != _frames.end()) return found->second;
@@ -43,7 +52,7 @@ SpriteFrame Sprites::Rasterise(const std::string& name) {
     }
     Bitmap bitmap;
     try {
-        bitmap = Draw(_assets, name);
+        bitmap = Draw(name);
     } catch (const std::exception& error) {
         Log::Warning("The sprite \"{}\" cannot be drawn: {}", name, error.what());
         return frame;
@@ -82,7 +91,7 @@ const Bitmap& Sprites::Colours(int index) {
     Page& page = _pages[index];
     if (page.Texels.Texels.empty()) {
         page.Texels = Bitmap(page.Size);
-        for (const Placed& sprite : page.Sprites) page.Texels.Paste(Draw(_assets, sprite.Name), sprite.Corner);
+        for (const Placed& sprite : page.Sprites) page.Texels.Paste(Draw(sprite.Name), sprite.Corner);
     }
     return page.Texels;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/window/Bitmap.h"
+#include "platform/window/BitmapCache.h"
 
 namespace Platform {
 
@@ -31,7 +32,9 @@ public:
     /// The largest side of a sprite, which then has a page of its own: the mission map's tiles are drawn whole.
     static constexpr int LargestSide = 4096;
 
-    explicit Sprites(Assets& assets) : _assets(assets) {}
+    /// Large sprites, once drawn, are kept in `cacheFolder` for the next run, when there is one.
+    explicit Sprites(Assets& assets, std::filesystem::path cacheFolder = {})
+        : _assets(assets), _cache(std::move(cacheFolder)) {}
 
     /// An unknown name is logged once and comes back not `Present`.
     const SpriteFrame& Frame(const std::string& name);
@@ -66,7 +69,10 @@ private:
     /// Lets a page's colours go if a device holds them and the page is full or a sprite's own.
     void Settle(int page);
 
+    Bitmap Draw(const std::string& name) const;
+
     Assets& _assets;
+    BitmapCache _cache;
     std::unordered_map<std::string, SpriteFrame> _frames;
     std::vector<Page> _pages;
     // The shelves of the last shared page.
