@@ -54,6 +54,7 @@ CanvasSystem::CanvasSystem(World& world, Scheduler& scheduler, Input& input, Ass
                               },
                               true);
     _subscriptions += scheduler.On(Phase::Layout).Subscribe([this] { LayOut(); });
+    _subscriptions += world.SceneChanged().Subscribe([this] { _lookingForUnseen = true; });
 }
 
 CanvasSystem::~CanvasSystem() = default;
@@ -88,6 +89,9 @@ void CanvasSystem::LayOut() {
         }
     }
     _drawing.Clear();
+    // The first layout of a new scene shows which large sprites the last one alone needed.
+    const bool looking = std::exchange(_lookingForUnseen, false);
+    if (looking) _sprites.LookForUnseen();
     const Vec2 screen = _world.Settings().ScreenSize;
     for (Canvas* canvas : _ordered) {
         Object& root = canvas->GetObject();
@@ -100,6 +104,7 @@ void CanvasSystem::LayOut() {
         Arrange(root, whole);
         Paint(root, 1);
     }
+    if (looking) _sprites.LetUnseenGo();
     _drawing.Finish();
 }
 

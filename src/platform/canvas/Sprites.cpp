@@ -40,8 +40,19 @@ Bitmap Sprites::Draw(const std::string& name) const {
 }
 
 const SpriteFrame& Sprites::Frame(const std::string& name) {
-    if (const auto found = _frames.find(name); found != _frames.end()) return found->second;
-    return _frames.emplace(name, Rasterise(name)).first->second;
+    auto found = _frames.find(name);
+    if (found == _frames.end()) found = _frames.emplace(name, Rasterise(name)).first;
+    if (found->second.Present) _pages[found->second.Page].Seen = _round;
+    return found->second;
+}
+
+void Sprites::LetUnseenGo() {
+    for (Page& page : _pages) {
+        if (!page.Own || page.Gone() || page.Seen == _round) continue;
+        for (const Placed& sprite : page.Sprites) _frames.erase(sprite.Name);
+        const int revision = page.Revision + 1;
+        page = Page{.Revision = revision, .Own = true};
+    }
 }
 
 SpriteFrame Sprites::Rasterise(const std::string& name) {
@@ -60,8 +71,11 @@ SpriteFrame Sprites::Rasterise(const std::string& name) {
 
     glm::ivec2 corner{0};
     if (std::max(bitmap.Size.x, bitmap.Size.y) > SharedLimit) {
-        frame.Page = static_cast<int>(_pages.size());
-        _pages.push_back({.Size = bitmap.Size, .Texels = Bitmap(bitmap.Size)});
+        const auto free = std::ranges::find_if(_pages, [](const Page& page) { return page.Own && page.Gone(); });
+        frame.Page = static_cast<int>(free - _pages.begin());
+        if (free == _pages.end()) _pages.emplace_back();
+        Page& own = _pages[frame.Page];
+        own = Page{.Size = bitmap.Size, .Texels = Bitmap(bitmap.Size), .Revision = own.Revision, .Own = true};
     } else {
         if (_shelfPage < 0 || !Reserve(_pages[_shelfPage], bitmap.Size, corner)) {
             const int full = _shelfPage;

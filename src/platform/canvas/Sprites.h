@@ -36,7 +36,7 @@ public:
     explicit Sprites(Assets& assets, std::filesystem::path cacheFolder = {})
         : _assets(assets), _cache(std::move(cacheFolder)) {}
 
-    /// An unknown name is logged once and comes back not `Present`.
+    /// An unknown name is logged once and comes back not `Present`. Good until `LetUnseenGo`.
     const SpriteFrame& Frame(const std::string& name);
     /// The alpha of a texel, from 0 to 1; `uv` runs from 0 to 1 over the sprite.
     float AlphaAt(const SpriteFrame& frame, glm::vec2 uv) const;
@@ -54,6 +54,12 @@ public:
         std::vector<Placed> Sprites;
         int Revision = 0;
         int UploadedRevision = -1;
+        /// A large sprite's own page; it goes when nothing shows that sprite any more.
+        bool Own = false;
+        /// The round of `LookForUnseen` in which it was last shown.
+        int Seen = 0;
+        /// Let go: no texels, nothing placed, and free for the next large sprite.
+        bool Gone() const { return Size == glm::ivec2(0); }
     };
     const std::vector<Page>& Pages() const { return _pages; }
 
@@ -62,6 +68,12 @@ public:
     /// Tells that a device holds the page as it is now. Its colours are then let go once no sprite can come to it,
     /// keeping only the alpha: a device's copy is the one that is drawn.
     void Uploaded(int page);
+
+    /// Starts a round: the large sprites that no `Frame` asks for before `LetUnseenGo` are let go then. A canvas does
+    /// this when the scene changes, so that the last scene's backgrounds do not outlast it; shown again later, such a
+    /// sprite is drawn again.
+    void LookForUnseen() { ++_round; }
+    void LetUnseenGo();
 
 private:
     SpriteFrame Rasterise(const std::string& name);
@@ -79,6 +91,7 @@ private:
     int _shelfPage = -1;
     glm::ivec2 _shelfCorner{0};
     int _shelfHeight = 0;
+    int _round = 0;
 };
 
 }  // namespace Platform
