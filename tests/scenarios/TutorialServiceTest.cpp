@@ -3,6 +3,7 @@
 #include "frame/state/GameStateService.h"
 #include "meta/config/DebugSettings.h"
 #include "records/PlayerData.h"
+#include "scenarios/tutorial/TutorialRules.h"
 #include "scenarios/tutorial/TutorialService.h"
 #include "support/game/HeroStage.h"
 
@@ -117,6 +118,43 @@ TEST_F(TutorialProgress, ARunReportsItsEndAndAResetReArmsEveryStage) {
     EXPECT_FALSE(second.IsRunning());
     EXPECT_FALSE(service.IsTutorialPassed("Stage1"));
     EXPECT_EQ(joystickShown, 1);
+}
+
+TEST_F(TutorialProgress, TheRunRuleRunsOneStageAtATimeAndReportsItsEndInOrder) {
+    const DebugSettings debug{.ShowTutorialDebug = true};
+    GameMessenger& messenger = world.Project<GameMessenger>();
+    TutorialRunRule rule(messenger, service, &debug);
+    Load({});
+    second.Ready.Set(true);
+    third.Ready.Set(true);
+
+    std::vector<std::string> order;
+    Subscriptions watching;
+    watching += messenger.Subscribe<TutorialStageCompletedEvent>([&](const TutorialStageCompletedEvent& event) {
+        order.push_back(fmt::format("completed {}, passed {}", event.StageId, service.IsTutorialPassed(event.StageId)));
+    });
+    watching +=
+        service.OnTutorialFinished().Subscribe([&](const std::string& id) { order.push_back("finished " + id); });
+    watching += messenger.Subscribe<ForceSavePlayerDataRequest>([&](const ForceSavePlayerDataRequest& request) {
+        order.push_back(
+            fmt::format("saved, remote {}, running {}", request.UseRemote, service.TutorialRunning().Value()));
+    });
+
+    rule.Tick();
+    rule.Tick();
+    EXPECT_EQ(service.TutorialRunning().Value(), "Stage2");
+    EXPECT_TRUE(second.IsRunning());
+    EXPECT_FALSE(third.IsRunning()) << "one stage at a time";
+    world.RunFrames(5);
+    messenger.RaiseEvent(TutorialTapAnyWhere{});
+    world.RunFrames(5);
+    EXPECT_THAT(
+        order, ElementsAre("completed Stage2, passed false", "finished Stage2", "saved, remote false, running Stage2"));
+    EXPECT_EQ(service.TutorialRunning().Value(), "");
+    EXPECT_EQ(world.Logs.Take("Success Finish Tutorial  Stage2"), 1);
+
+    rule.Tick();
+    EXPECT_EQ(service.TutorialRunning().Value(), "Stage3") << "the next stage starts at the next tick";
 }
 
 }  // namespace

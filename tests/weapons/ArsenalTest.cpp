@@ -8,6 +8,7 @@
 #include "battle/hero/HeroMovement.h"
 #include "battle/hero/HeroUnit.h"
 #include "frame/messages/BattleMessages.h"
+#include "frame/registries/AssetReferenceRegistry.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
@@ -297,10 +298,13 @@ TEST(ShippedArms, EveryHeroAndWeaponRecordNamesATemplateThatExists) {
     for (const Config::HeroConfig& hero : config.HeroConfigs) {
         EXPECT_TRUE(world.HasTemplate(hero.VisualAddress)) << hero.Id << ": " << hero.VisualAddress;
     }
+    // A shot is named by its id in the reference registry; an id it lacks would leave the view's own shot.
+    const auto& references = world.Project<Settings::AssetReferenceRegistry>();
     int views = 0;
     for (const Config::WeaponConfig& weapon : config.WeaponConfigs) {
         if (!weapon.ProjectileId.empty()) {
-            EXPECT_TRUE(world.HasTemplate("weapons/" + weapon.ProjectileId))
+            const auto* entry = Settings::AssetReferenceRegistry::Find(references.Projectiles, weapon.ProjectileId);
+            EXPECT_TRUE(entry && world.HasTemplate(entry->AssetReference.Address))
                 << weapon.Id << ": " << weapon.ProjectileId;
         }
         if (weapon.VisualAddress.empty()) continue;

@@ -3,12 +3,15 @@
 #include "app/ProjectInstaller.h"
 #include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
+#include "frame/registries/AssetReferenceRegistry.h"
+#include "meta/config/DebugValuesService.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/assets/TypeTable.h"
 #include "platform/render/Visual.h"
 #include "support/game/TestUnit.h"
 #include "units/effects/UnitEffectBase.h"
 #include "weapons/model/UnitEquipment.h"
+#include "weapons/projectiles/ParametrisedProjectile.h"
 #include "weapons/strikes/TargetSelectionMarker.h"
 #include "weapons/views/RangedWeaponView.h"
 #include "weapons/views/WeaponAdditions.h"
@@ -73,6 +76,10 @@ constexpr const char* Guns = R"({"WeaponConfigs": [
     {"Id": "Saws", "WeaponType": "RangedSimple", "Damage": 20, "AttackDelay": 5, "MaxAttackRange": 6,
      "ProjectileFlightSpeed": 12, "BulletCount": 2, "ShotAngleDispersion": 6, "ProjectileId": "SawBlade",
      "BurstLimitRestoreTime": 60},
+    {"Id": "Bolter", "WeaponType": "RangedSimple", "Damage": 5, "AttackDelay": 0.5, "MaxAttackRange": 30,
+     "ProjectileFlightSpeed": 20, "BulletCount": 1, "ProjectileId": "Swirl", "BurstLimitRestoreTime": 60},
+    {"Id": "Stray", "WeaponType": "RangedSimple", "Damage": 5, "AttackDelay": 0.5, "MaxAttackRange": 30,
+     "ProjectileFlightSpeed": 20, "BulletCount": 1, "ProjectileId": "NoSuchShot", "BurstLimitRestoreTime": 60},
     {"Id": "Sling", "WeaponType": "RangedSimple", "Damage": 1, "AttackDelay": 0.5, "MaxAttackRange": 30,
      "ProjectileFlightSpeed": 40, "BulletCount": 1, "StunChance": 1, "StunDuration": 2, "BurstLimitRestoreTime": 60},
     {"Id": "Carbine", "WeaponType": "RangedSimple", "Damage": 10, "AttackDelay": 0.2, "MaxAttackRange": 30,
@@ -92,17 +99,19 @@ struct RangedViews : testing::Test {
             world.ProjectScope().Get<GameMessenger>().Subscribe<UnitShotsGameEvent>([this] { ++gameShots; });
     }
 
-    /// A unit with a gun view; `waits` makes it fire at the shot animation's fire point only.
-    TestUnit& Shooter(std::string_view weapons, bool waits = false, std::string_view additions = "") {
+    /// A unit with a gun view; `waits` makes it fire at the shot animation's fire point only; `viewFields` go into
+    /// the view's settings.
+    TestUnit& Shooter(std::string_view weapons, bool waits = false, std::string_view additions = "",
+                      std::string_view viewFields = "") {
         Object& unit = world.SpawnJson(fmt::format(R"({{"components": {{"TestUnitInstaller": {{"weaponIds": [{}]}}}},
             "children": [{{"name": "Gun", "components": {{
                 "WeaponViewInstaller": {{"weaponVisualSettings": {{"ignoreAnimationCallback": {}}}}},
                 "SawLauncherWeaponAddition": {{}}{},
                 "RangedWeaponView": {{"weaponType": "AnyRanged", "shotPoint": "Muzzle",
                                       "projectileTemplate": "weapons/Bullet", "splashStrike": "weapons/SplashStrike",
-                                      "splashStrikeMarker": "weapons/HitMarker"}}}},
+                                      "splashStrikeMarker": "weapons/HitMarker"{}}}}},
                 "children": [{{"name": "Muzzle", "position": [0, 1, 0.5]}}]}}]}})",
-                                                   weapons, waits ? "false" : "true", additions));
+                                                   weapons, waits ? "false" : "true", additions, viewFields));
         view = unit.FindBelow<RangedWeaponView>(Search::InactiveToo);
         auto& viewBus = view->GetObject().NearestScope().Get<WeaponViewMessenger>();
         subscriptions += viewBus.Subscribe<ProjectileLaunchedEvent>([this](const ProjectileLaunchedEvent& event) {
@@ -168,6 +177,42 @@ TEST_F(RangedViews, OneBulletScattersWithinHalfItsAngleAndHurtsForItsOwner) {
     ASSERT_FALSE(target.Hits.empty());
     EXPECT_EQ(target.Hits[0], 15);
     EXPECT_EQ(target.Attackers[0], &shooter);
+}
+
+TEST_F(RangedViews, TheDevelopersSwitchTakesTheScatterOnlyFromAViewThatAllowsIt) {
+    Property<bool> toggle{true};
+    Subscription bound = world.ProjectScope().Get<Services::DebugValuesService>().BindDispersion(toggle);
+    for (const bool overridable : {true, false}) {
+        SCOPED_TRACE(overridable ? "overridable" : "not overridable");
+        launched.clear();
+        TestUnit& shooter = Shooter(R"("Pistol")", false, "", overridable ? R"(, "isDebugOverridable": true)" : "");
+        Dummy& target = Target({0, 1, 6});
+        AttackFor(shooter, target, 2.4f);
+        ASSERT_EQ(launched.size(), 5u);
+        float widest = 0;
+        for (const auto* shot : launched) widest = std::max(widest, std::abs(YawOf(shot)));
+        if (overridable) {
+            EXPECT_LT(widest, 0.01f) << "exactly on the aim";
+        } else {
+            EXPECT_GT(widest, 0.5f) << "a view that does not allow it scatters as ever";
+        }
+    }
+}
+
+TEST_F(RangedViews, ARecordNamesItsShotByTheRegistryAndAnIdItLacksKeepsTheViewsOwn) {
+    world.ProjectScope().Get<Settings::AssetReferenceRegistry>().Projectiles.push_back(
+        {.Id = "Swirl", .AssetReference = TemplateRef{"weapons/SpiralBolt"}});
+    for (const auto& [weapon, parametrised] : {std::pair{R"("Bolter")", true}, std::pair{R"("Stray")", false}}) {
+        SCOPED_TRACE(weapon);
+        launched.clear();
+        TestUnit& shooter = Shooter(weapon);
+        Dummy& target = Target({0, 1, 6});
+        AttackFor(shooter, target, 0.1f);
+        ASSERT_EQ(launched.size(), 1u);
+        EXPECT_EQ(dynamic_cast<ParametrisedProjectile*>(launched[0]) != nullptr, parametrised)
+            << "the registry's spiral bolt, or the view's own bullet";
+    }
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 
 TEST_F(RangedViews, AViewThatWaitsFiresOnlyAtTheAnimationsFirePoint) {

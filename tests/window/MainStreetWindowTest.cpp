@@ -8,18 +8,13 @@
 #include "frame/state/GameStateService.h"
 #include "frame/state/SceneLoadService.h"
 #include "meta/player/MissionService.h"
-#include "platform/canvas/Element.h"
-#include "platform/input/Input.h"
-#include "platform/window/Presenter.h"
-#include "platform/window/Window.h"
 #include "support/game/Fighter.h"
+#include "support/game/GameInWindow.h"
 #include "support/game/MainStreetRoute.h"
 #include "support/game/PassedTutorial.h"
 #include "support/platform/TestWorld.h"
-#include "support/platform/VirtualDisplay.h"
 #include "ui/map/MissionMap.h"
 #include "ui/missions/MissionPopups.h"
-#include "units/registry/BattleUnits.h"
 
 namespace Game {
 namespace {
@@ -32,55 +27,28 @@ using Testing::VirtualDisplay;
 constexpr std::string_view Title = "Cinderfront on Main Street";
 constexpr std::string_view Mission = "Level_Outskirts_01";
 
-class MainStreetWindow : public testing::Test {
+class MainStreetWindow : public Testing::GameInWindow {
 protected:
     void SetUp() override {
         if (const auto missing = VirtualDisplay::Missing()) GTEST_SKIP() << *missing;
-        display = std::make_unique<VirtualDisplay>(glm::ivec2(900, 1400));
+        StartDisplay();
         Installers::ComposeProject(world, {});
         ASSERT_TRUE(world.RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }));
         // A player who has been through the training.
         Testing::PassTutorial(world.ProjectScope());
         Get<Services::Common::SceneLoadService>().LoadScene("Menu");
         ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionStartScreen>() != nullptr; }));
-
-        window = std::make_unique<Window>(WindowSettings{
-            .Title = std::string(Title), .ScreenSize = world.Settings().ScreenSize, .Size = {{400, 866}}});
-        presenter = std::make_unique<Presenter>(*window, world);
-        Frames(2);
-        windowId = display->Xdotool({"search", "--sync", "--name", std::string(Title)});
-        windowId.erase(windowId.find_last_not_of('\n') + 1);
-        display->Xdotool({"windowfocus", "--sync", windowId});
+        OpenWindow(world, Title);
     }
 
     template <class T>
     T& Get() {
         return world.ProjectScope().Get<T>();
     }
-
-    void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) presenter->RunFrame();
-    }
-    /// Runs frames until the condition holds; false after `seconds` of real time.
     bool FramesUntil(const std::function<bool()>& condition, double seconds = 20) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Frames(1);
-        }
-        return true;
+        return GameInWindow::FramesUntil(condition, seconds);
     }
 
-    void Mouse(Vec2 screen, std::vector<std::string> then = {}) {
-        display->MoveMouse(*window, windowId, world.Settings().ScreenSize, screen, std::move(then));
-        Frames(2);
-    }
-    void Click(Object& object) { Mouse(object.Get<Element>().ScreenRect().Center(), {"click", "1"}); }
-
-    IPlayerHero* Hero() {
-        auto* scope = world.SceneRoot().NearestScope().Find<BattleUnits>();
-        return scope ? scope->PlayerHero().Value().Get() : nullptr;
-    }
     /// With the mouse held down on the stick, fights the leg's way as the fighter decides. The pointer moves only
     /// when the way turns by more than a few degrees, or the hero is to stop or go, so that a slow machine spends
     /// its time on the game.
@@ -103,10 +71,6 @@ protected:
 
     Testing::TestWorld world;
     Testing::Fighter fighter{world, Testing::MainStreetRoute};
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Presenter> presenter;
-    std::string windowId;
     const Vec2 stick{540, 520};
     Vec2 _pointed{0};
 };

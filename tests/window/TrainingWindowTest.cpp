@@ -7,16 +7,12 @@
 #include "app/ProjectInstaller.h"
 #include "frame/messages/GameMessages.h"
 #include "frame/state/GameStateService.h"
-#include "platform/canvas/Element.h"
 #include "platform/scene/Object.h"
-#include "platform/window/Presenter.h"
-#include "platform/window/Window.h"
+#include "support/game/GameInWindow.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/TestWorld.h"
-#include "support/platform/VirtualDisplay.h"
 #include "ui/missions/MissionPopups.h"
 #include "ui/tutorial/TutorialHints.h"
-#include "units/registry/BattleUnits.h"
 
 namespace Game {
 namespace {
@@ -27,48 +23,23 @@ using Testing::VirtualDisplay;
 
 constexpr std::string_view Title = "Cinderfront in Boot Camp";
 
-class TrainingWindow : public testing::Test {
+class TrainingWindow : public Testing::GameInWindow {
 protected:
     void SetUp() override {
         if (const auto missing = VirtualDisplay::Missing()) GTEST_SKIP() << *missing;
-        display = std::make_unique<VirtualDisplay>(glm::ivec2(900, 1400));
+        StartDisplay();
         Installers::ComposeProject(world, {});
         ASSERT_TRUE(world.LoadScene("PrePreLoader"));
         kills = world.ProjectScope().Get<GameMessenger>().Subscribe<EnemyDestroyedGameEvent>([this] { ++killed; });
-
-        window = std::make_unique<Window>(WindowSettings{
-            .Title = std::string(Title), .ScreenSize = world.Settings().ScreenSize, .Size = {{400, 866}}});
-        presenter = std::make_unique<Presenter>(*window, world);
-        Frames(2);
-        windowId = display->Xdotool({"search", "--sync", "--name", std::string(Title)});
-        windowId.erase(windowId.find_last_not_of('\n') + 1);
-        display->Xdotool({"windowfocus", "--sync", windowId});
+        OpenWindow(world, Title);
     }
 
-    void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) presenter->RunFrame();
-    }
-    /// Runs frames until the condition holds; false after `seconds` of real time.
     bool FramesUntil(const std::function<bool()>& condition, double seconds = 30) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Frames(1);
-        }
-        return true;
+        return GameInWindow::FramesUntil(condition, seconds);
     }
-    void Mouse(Vec2 screen, std::vector<std::string> then = {}) {
-        display->MoveMouse(*window, windowId, world.Settings().ScreenSize, screen, std::move(then));
-        Frames(2);
-    }
-    void Click(Object& object) { Mouse(object.Get<Element>().ScreenRect().Center(), {"click", "1"}); }
     std::string Hint() {
         auto* hint = world.Find<TutorialTextHintView>();
         return hint && hint->GetObject().IsActive() ? hint->Data().Body : std::string();
-    }
-    IPlayerHero* Hero() {
-        auto* units = world.SceneRoot().NearestScope().Find<BattleUnits>();
-        return units ? units->PlayerHero().Value().Get() : nullptr;
     }
     /// A click on the stick, once it takes touches again.
     void TouchStick() {
@@ -84,10 +55,6 @@ protected:
         settings.DataFolder = folder.Path();
         return settings;
     }()};
-    std::unique_ptr<VirtualDisplay> display;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Presenter> presenter;
-    std::string windowId;
     Subscription kills;
     int killed = 0;
     const Vec2 stick{540, 520};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -141,20 +142,20 @@ public:
     T GetFromMemory(const std::string& id, T defaultValue) const {
         const auto found = _abilitiesMemory.find(id);
         if (found == _abilitiesMemory.end()) return defaultValue;
-        if (const T* held = std::any_cast<T>(&found->second)) return *held;
+        if (const T* held = std::any_cast<T>(&found->second.Value)) return *held;
         Log::Error("Value (id: {}) in abilities memory has different type (requested: {}, presented: {})", id,
-                   TypeName<T>(), found->second.type().name());
+                   TypeName<T>(), found->second.TypeName);
         return T{};
     }
     template <class T>
     void SaveToMemory(const std::string& id, T value) {
         const auto found = _abilitiesMemory.find(id);
-        if (found != _abilitiesMemory.end() && !std::any_cast<T>(&found->second)) {
+        if (found != _abilitiesMemory.end() && !std::any_cast<T>(&found->second.Value)) {
             Log::Error("Trying to save into memory different typed values (id: {}, types: {}, {})", id, TypeName<T>(),
-                       found->second.type().name());
+                       found->second.TypeName);
             return;
         }
-        _abilitiesMemory[id] = std::move(value);
+        _abilitiesMemory[id] = {std::move(value), TypeName<T>()};
     }
 
 private:
@@ -164,7 +165,13 @@ private:
 
     std::vector<std::unique_ptr<HeroAbility>> _abilities;
     ReactiveList<HeroAbility*> _abilityList;
-    std::map<std::string, std::any, std::less<>> _abilitiesMemory;
+    /// A value with the plain name of its type, for the log when a reader or writer expects another type.
+    struct MemoryEntry {
+        std::any Value;
+        std::string_view TypeName;
+    };
+
+    std::map<std::string, MemoryEntry, std::less<>> _abilitiesMemory;
     HeroAbilityFactory& _abilityFactory;
     Property<int> _angerCounter{0};
     BattleMessenger& _battleMessenger;

@@ -23,15 +23,17 @@ bool IsCandidate(const IEnemy& enemy) {
 
 TargetChooser::TargetChooser(Object& eye, VisibilityChecker sight) : _eye(eye), _sight(sight) {}
 
-float TargetChooser::Estimate(const IEnemy& enemy) const {
-    const Vec3 sight = _eye.Position() + Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0);
-    if (!_sight.PointIsPhysicVisible(sight, enemy.AttackPosition())) return std::numeric_limits<float>::max();
-    return LengthSquared(enemy.Position() - sight);
+Vec3 TargetChooser::SightPoint() const {
+    return _eye.Position() + Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0);
 }
 
-bool TargetChooser::IsVisible(const IEnemy& enemy) const {
-    const Vec3 sight = _eye.Position() + Vec3(0, GameConstants::UPWARD_SIGHT_OFFSET, 0);
-    return _sight.PointIsPhysicVisible(sight, enemy.AttackPosition());
+float TargetChooser::EstimatePoint(const IEnemy& enemy) const {
+    if (!EnemyIsVisible(enemy)) return std::numeric_limits<float>::max();
+    return LengthSquared(enemy.Position() - SightPoint());
+}
+
+bool TargetChooser::EnemyIsVisible(const IEnemy& enemy) const {
+    return _sight.PointIsPhysicVisible(SightPoint(), enemy.AttackPosition());
 }
 
 IEnemy* TargetChooser::Best(const EnemyList& enemies) const {
@@ -42,7 +44,7 @@ IEnemy* TargetChooser::Best(const EnemyList& enemies) const {
     for (int index = 0; index < enemies.Count(); ++index) {
         IEnemy* enemy = enemies[index].Get();
         if (!enemy || !IsCandidate(*enemy)) continue;
-        const float value = Estimate(*enemy);
+        const float value = EstimatePoint(*enemy);
         if ((index == 0 && !best) || value < bestValue) {
             best = enemy;
             bestValue = value;
@@ -143,7 +145,7 @@ void TargetAttackState::OnUpdate() {
     IEnemy* target = _targetEnemy.Get();
     Object& eye = _chooser.Eye();
     if (target && target->IsAlive().Value() && target->CanBeTarget() &&
-        LengthSquared(target->Position() - eye.Position()) <= _sqrMaxAttackRange && _chooser.IsVisible(*target)) {
+        LengthSquared(target->Position() - eye.Position()) <= _sqrMaxAttackRange && _chooser.EnemyIsVisible(*target)) {
         const Vec3 direction = Normalized(target->Position() - eye.Position());
         if (glm::dot(direction, eye.Forward()) < FacingToFire) return;
         if (_weapon) _weapon->Attack(target);

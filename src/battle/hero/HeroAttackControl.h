@@ -56,11 +56,14 @@ public:
     /// such an enemy, else none.
     IEnemy* Best(const EnemyList& enemies) const;
     /// True when no scenery stands between the eye, at sight height, and the enemy's attack point.
-    bool IsVisible(const IEnemy& enemy) const;
+    bool EnemyIsVisible(const IEnemy& enemy) const;
     Object& Eye() const { return _eye; }
 
 private:
-    float Estimate(const IEnemy& enemy) const;
+    /// Smaller is better: the squared distance from the eye at sight height, or the largest float when hidden.
+    float EstimatePoint(const IEnemy& enemy) const;
+    /// The eye raised to sight height.
+    Vec3 SightPoint() const;
 
     Object& _eye;
     VisibilityChecker _sight;

@@ -93,11 +93,20 @@ Vec3 ShelterPoints::FindShelter(Vec3 startPoint, Vec3 attackerPoint, RecentShelt
 }
 
 void ShelterPoints::TryToHoldPoint(const ShelterPointTakeRequestEvent& request) {
-    _scalarFieldPoints[request.Enemy] = {request.Point, 1};
+    if (!request.Enemy) return;
+    const ScalarFieldExtensions::PointScalar held{request.Point, 1};
+    const std::string& uid = request.Enemy->Uid();
+    const auto earlier = std::ranges::find(_scalarFieldPoints, uid, &ScalarFieldExtensions::HeldPoint::EnemyUid);
+    if (earlier != _scalarFieldPoints.end()) {
+        earlier->Held = held;
+    } else {
+        _scalarFieldPoints.push_back({uid, held});
+    }
 }
 
 void ShelterPoints::TryToReleasePoint(const IEnemy* enemy) {
-    _scalarFieldPoints.erase(enemy);
+    if (!enemy) return;
+    std::erase_if(_scalarFieldPoints, [&](const auto& hold) { return hold.EnemyUid == enemy->Uid(); });
 }
 
 }  // namespace Game::Enemies

@@ -29,7 +29,14 @@ struct PointScalar {
     Vec3 Point{0};
     float Scalar = 1;
 };
-using HeldPoints = std::map<const IEnemy*, PointScalar>;
+/// One enemy's hold, known by the uid of its spawn.
+struct HeldPoint {
+    std::string EnemyUid;
+    PointScalar Held;
+};
+/// At most one hold per enemy, in the order the enemies first took theirs: the field is summed in that order, so a
+/// search comes out the same in every run of a fight.
+using HeldPoints = std::vector<HeldPoint>;
 
 float GetFieldValueNearPoint(const HeldPoints& scalarFieldPoints, Vec3 point, bool discrete, float tolerance);
 std::vector<Vec3> PointsListAboveThreshold(const HeldPoints& scalarFieldPoints, float threshold);

@@ -72,7 +72,11 @@ private:
 class Toggle : public Button {
 public:
     const Property<bool>& IsOn() const { return _isOn; }
-    void SetOn(bool on) { _isOn.Set(on); }
+    /// Also before the toggle is created, as on a panel that has not been opened yet: creation keeps it.
+    void SetOn(bool on) {
+        _on = on;
+        _isOn.Set(on);
+    }
 
     FIELDS(Toggle, (Button), _mark, _on);
 

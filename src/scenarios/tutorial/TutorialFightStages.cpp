@@ -58,6 +58,30 @@ Subscription TutorialFightStage::GetRequirementsObservable(std::function<void(bo
         [this, onValue = std::move(onValue)](const std::string& scene) { onValue(scene == _sceneName); });
 }
 
+std::shared_ptr<const IUIMoveResolver> TutorialFightStage::Lift(ScenarioExtensions& steps,
+                                                                std::string_view element) const {
+    auto mover = Mover(_world, element);
+    steps.Pause(0, 0).DisableControl().SetRayCastBlocked(true).FadeAll(true).MoveElement(mover, MovedViews(_world));
+    return mover;
+}
+
+void TutorialFightStage::ExplainLifted(ScenarioExtensions& steps, const LiftedHint& hint,
+                                       const std::function<void(ScenarioExtensions&)>& whileLifted) const {
+    const auto mover = Lift(steps, hint.Element);
+    whileLifted(steps);
+    steps.ShowTapToContinue(true, false)
+        .ShowTextHint(hint.Target, hint.Text, true, hint.Align)
+        .ShowTalkingHead(hint.Head, ElementAlign::Top)
+        .WaitSecondsUnscaled(0.2f)
+        .WaitForTapAnyWhere()
+        .MoveElementBack(mover)
+        .EnableControl()
+        .SetRayCastBlocked(false)
+        .WaitForAnyGameEvent<JoystickTaped, KeyboardJoystickMoved>()
+        .HideAllTutorialVisuals()
+        .Unpause();
+}
+
 void TutorialFightStage::HideJoystick() const {
     Messenger().RaiseEvent(EventsToUiFromTutor::HideJoystick{});
 }
@@ -166,27 +190,10 @@ TutorialFightWeaponReload::TutorialFightWeaponReload(TutorialContext& context, G
 void TutorialFightWeaponReload::InitSequence(ScenarioExtensions& steps) {
     const auto bar =
         ScreenRectResolver::Create<HealthBar>(GetWorld(), NameContains<HealthBar>("HeroHealthBar"), "tutorial_marker");
-    const auto mover = Mover(GetWorld(), "HeroHealthBar");
-    steps.WaitForGameEvent<PlayerWeaponReloadingGameEvent>()
-        .WaitSeconds(0.2f)
-        .Pause(0, 0)
-        .DisableControl()
-        .SetRayCastBlocked(true)
-        .FadeAll(true)
-        .MoveElement(mover, MovedViews(GetWorld()))
-        .StartBouncingAnimation("reload_bar", 2)
-        .WaitSecondsUnscaled(0.2f)
-        .ShowTapToContinue(true, false)
-        .ShowTextHint(bar, "tutorial_04_1", true, ElementAlign::Bottom)
-        .ShowTalkingHead(bar, ElementAlign::Top)
-        .WaitSecondsUnscaled(0.2f)
-        .WaitForTapAnyWhere()
-        .MoveElementBack(mover)
-        .EnableControl()
-        .SetRayCastBlocked(false)
-        .WaitForAnyGameEvent<JoystickTaped, KeyboardJoystickMoved>()
-        .HideAllTutorialVisuals()
-        .Unpause();
+    steps.WaitForGameEvent<PlayerWeaponReloadingGameEvent>().WaitSeconds(0.2f);
+    ExplainLifted(
+        steps, {"HeroHealthBar", bar, "tutorial_04_1", ElementAlign::Bottom, bar},
+        [](ScenarioExtensions& lifted) { lifted.StartBouncingAnimation("reload_bar", 2).WaitSecondsUnscaled(0.2f); });
 }
 
 // The ability's charge.
@@ -198,34 +205,16 @@ TutorialFightAbilityFill::TutorialFightAbilityFill(TutorialContext& context, Gam
 
 void TutorialFightAbilityFill::InitSequence(ScenarioExtensions& steps) {
     const auto button = ScreenRectResolver::Create<AbilityButtonView>(GetWorld());
-    const auto mover = Mover(GetWorld(), "AbilitiesForm");
     GameMessenger& messenger = Messenger();
-    steps.WaitZoneActivation("Zone_2")
-        .WaitSeconds(2)
-        .Pause(0, 0)
-        .DisableControl()
-        .SetRayCastBlocked(true)
-        .FadeAll(true)
-        .MoveElement(mover, MovedViews(GetWorld()))
-        .Callback(
-            [&messenger] {
-                PlayerAddAngerGameEventRequest charge;
-                charge.Anger = 100;
-                messenger.RaiseEvent(charge);
-            },
-            "AddAnger")
-        .WaitSecondsUnscaled(0.5f)
-        .ShowTapToContinue(true, false)
-        .ShowTextHint(button, "tutorial_05_1", true, ElementAlign::Left)
-        .ShowTalkingHead(Shortcuts().TextHintResolver, ElementAlign::Top)
-        .WaitSecondsUnscaled(0.2f)
-        .WaitForTapAnyWhere()
-        .MoveElementBack(mover)
-        .EnableControl()
-        .SetRayCastBlocked(false)
-        .WaitForAnyGameEvent<JoystickTaped, KeyboardJoystickMoved>()
-        .HideAllTutorialVisuals()
-        .Unpause();
+    const auto charge = [&messenger] {
+        PlayerAddAngerGameEventRequest request;
+        request.Anger = 100;
+        messenger.RaiseEvent(request);
+    };
+    steps.WaitZoneActivation("Zone_2").WaitSeconds(2);
+    ExplainLifted(
+        steps, {"AbilitiesForm", button, "tutorial_05_1", ElementAlign::Left, Shortcuts().TextHintResolver},
+        [&charge](ScenarioExtensions& lifted) { lifted.Callback(charge, "AddAnger").WaitSecondsUnscaled(0.5f); });
 }
 
 // The ability's use.
@@ -237,15 +226,9 @@ TutorialFightAbilityUse::TutorialFightAbilityUse(TutorialContext& context, GameS
 
 void TutorialFightAbilityUse::InitSequence(ScenarioExtensions& steps) {
     const auto button = ScreenRectResolver::Create<AbilityButtonView>(GetWorld());
-    const auto mover = Mover(GetWorld(), "AbilitiesForm");
-    steps.WaitSeconds(2)
-        .WaitForGameEvent<PlayerAbilityReadyEvent>()
-        .Pause(0, 0)
-        .DisableControl()
-        .SetRayCastBlocked(true)
-        .FadeAll(true)
-        .MoveElement(mover, MovedViews(GetWorld()))
-        .WaitSecondsUnscaled(0.5f)
+    steps.WaitSeconds(2).WaitForGameEvent<PlayerAbilityReadyEvent>();
+    const auto mover = Lift(steps, "AbilitiesForm");
+    steps.WaitSecondsUnscaled(0.5f)
         .ShowTextHint(button, "tutorial_06_1", true, ElementAlign::Left)
         .ShowTalkingHead(Shortcuts().TextHintResolver, ElementAlign::Top)
         .ShowFinger(button, FingerSide::LeftBottom)

@@ -29,6 +29,22 @@ protected:
     void HideJoystick() const;
     void StopHidingJoystick() const;
 
+    /// What a stage explains on an interface element lifted above the darkened screen.
+    struct LiftedHint {
+        /// Part of the name of the element's mover.
+        std::string_view Element;
+        std::shared_ptr<const IRectResolver> Target;
+        std::string Text;
+        ElementAlign Align;
+        std::shared_ptr<const IRectResolver> Head;
+    };
+    /// Time stops and the element is lifted above the mask; `whileLifted` adds what the element does up there, then
+    /// the hint stays until a tap, the element goes back, and the fight goes on at the next touch of the stick.
+    void ExplainLifted(ScenarioExtensions& steps, const LiftedHint& hint,
+                       const std::function<void(ScenarioExtensions&)>& whileLifted) const;
+    /// Time stops and the element is lifted above the mask; what it answers puts the element back.
+    std::shared_ptr<const IUIMoveResolver> Lift(ScenarioExtensions& steps, std::string_view element) const;
+
 private:
     GameStateService& _gameStateService;
     const World& _world;

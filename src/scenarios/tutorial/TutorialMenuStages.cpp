@@ -141,11 +141,8 @@ void TutorialHeroUpgrade::InitSequence(ScenarioExtensions& steps) {
     const RectResolver upgradeButton = First<UpgradeHeroButtonCommand>(_world);
     const RectResolver popupAnchor = First<HeroInfoPopupView>(_world, "tutorial_anchor");
     const RectResolver startButton = First<StartMissionEventCommand>(_world);
-    IntroduceTab(steps, 1, "tutorial_03_1", "hero", FingerSide::LeftTop);
-    steps.HideAllTutorialVisuals();
-    PointAt(steps, Stadium(infoButton), FingerSide::RightBottom, infoMarker);
-    steps.WaitForGameEvent<ShowHeroInfoRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
-    PointAt(steps, Stadium(upgradeButton), FingerSide::RightBottom);
+    OpenFromHeroScreen<ShowHeroInfoRequest>(steps, 1, "tutorial_03_1", Stadium(infoButton), FingerSide::RightBottom,
+                                            Stadium(upgradeButton), infoMarker);
     steps.SetRayCastBlocked(false).WaitForGameEvent<UpgradeHeroRequest>().HideAllTutorialVisuals();
     steps.SetRayCastBlocked(true).WaitSeconds(1.5f).ShowBigSpeechMacro("tutorial_03_2_title", "tutorial_03_2_body");
     steps.HideAllTutorialVisuals();
@@ -262,11 +259,8 @@ bool TutorialWeaponUpgrade::Condition() const {
 void TutorialWeaponUpgrade::InitSequence(ScenarioExtensions& steps) {
     const RectResolver itemCard = First<HeroItemView>(_world);
     const RectResolver upgradeButton = First<UpgradeItemButtonCommand>(_world);
-    IntroduceTab(steps, 0.3f, "tutorial_07_2", "hero", FingerSide::LeftTop);
-    steps.HideAllTutorialVisuals();
-    PointAt(steps, Rectangle(itemCard), FingerSide::RightBottom);
-    steps.WaitForGameEvent<ShowItemInfoRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
-    PointAt(steps, Stadium(upgradeButton), FingerSide::RightBottom);
+    OpenFromHeroScreen<ShowItemInfoRequest>(steps, 0.3f, "tutorial_07_2", Rectangle(itemCard), FingerSide::RightBottom,
+                                            Stadium(upgradeButton));
     steps.EnableControl()
         .SetRayCastBlocked(false)
         .WaitForGameEvent<UpgradeItemRequest>()
@@ -301,11 +295,8 @@ bool TutorialNewHeroSelect::Condition() const {
 void TutorialNewHeroSelect::InitSequence(ScenarioExtensions& steps) {
     const RectResolver nextHero = NextHeroButton(_world);
     const RectResolver selectArea = First<SelectHeroButtonCommand>(_world, "tutorial_area");
-    IntroduceTab(steps, 0.3f, "tutorial_10_1", "hero", FingerSide::LeftTop);
-    steps.HideAllTutorialVisuals();
-    PointAt(steps, Rectangle(nextHero), FingerSide::LeftBottom);
-    steps.WaitForGameEvent<ShowHeroIndexRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
-    PointAt(steps, Rectangle(selectArea), FingerSide::RightBottom);
+    OpenFromHeroScreen<ShowHeroIndexRequest>(steps, 0.3f, "tutorial_10_1", Rectangle(nextHero), FingerSide::LeftBottom,
+                                             Rectangle(selectArea));
     steps.EnableControl()
         .SetRayCastBlocked(false)
         .WaitForGameEvent<SelectHeroRequest>()
@@ -355,11 +346,8 @@ void TutorialNewWeaponAssign::InitSequence(ScenarioExtensions& steps) {
         _world, [](const HeroItemView& card) { return !card.IsAssigned() && !card.IsDefault(); });
     const RectResolver assignButton = First<AssignItemToHeroButtonCommand>(_world);
     steps.AddSkipCondition([this] { return _selectedHeroHasNowSuitableWeapon.Value(); });
-    IntroduceTab(steps, 0.3f, "tutorial_11_1", "hero", FingerSide::LeftTop);
-    steps.HideAllTutorialVisuals();
-    PointAt(steps, Rectangle(itemCard), FingerSide::RightBottom);
-    steps.WaitForGameEvent<ShowItemInfoRequest>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
-    PointAt(steps, Rectangle(assignButton), FingerSide::RightBottom);
+    OpenFromHeroScreen<ShowItemInfoRequest>(steps, 0.3f, "tutorial_11_1", Rectangle(itemCard), FingerSide::RightBottom,
+                                            Rectangle(assignButton));
     steps.SetRayCastBlocked(false)
         .WaitForGameEvent<AssignItemRequest>()
         .HideAllTutorialVisuals()

@@ -55,6 +55,18 @@ protected:
     /// A hole for touches round the target, and the finger pointing at it, or at the finger's own target.
     static void PointAt(ScenarioExtensions& steps, HighLightTarget hole, FingerSide side,
                         std::shared_ptr<const IRectResolver> finger = {});
+    /// A lesson on the heroes screen: the words and its tab as in `IntroduceTab`, then the finger on a card until the
+    /// player opens its popup, which `Opened` asks for, and then on the popup's button.
+    template <class Opened>
+    void OpenFromHeroScreen(ScenarioExtensions& steps, float wait, const std::string& text, HighLightTarget card,
+                            FingerSide cardSide, HighLightTarget button,
+                            std::shared_ptr<const IRectResolver> cardFinger = {}) const {
+        IntroduceTab(steps, wait, text, "hero", FingerSide::LeftTop);
+        steps.HideAllTutorialVisuals();
+        PointAt(steps, std::move(card), cardSide, std::move(cardFinger));
+        steps.WaitForGameEvent<Opened>().SetRayCastBlocked(true).HideAllTutorialVisuals().WaitSeconds(0.3f);
+        PointAt(steps, std::move(button), FingerSide::RightBottom);
+    }
 
     const World& _world;
     GameStateService& _gameStateService;

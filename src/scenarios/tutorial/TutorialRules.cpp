@@ -44,7 +44,7 @@ void TutorialRunRule::OnCompleted() {
     // Re-armed while its last step ran: the stage starts again when it next may.
     if (!active) return;
     _gameMessenger.RaiseEvent(TutorialStageCompletedEvent(active->Id()));
-    if (_debugSettings && _debugSettings->ShowTutorialDebug) Log::Info("Success Finish Tutorial   {}", active->Id());
+    if (_debugSettings && _debugSettings->ShowTutorialDebug) Log::Info("Success Finish Tutorial  {}", active->Id());
     _tutorialService.SetActiveTutorialPassed();
     active->Dispose();
     _gameMessenger.RaiseEvent(ForceSavePlayerDataRequest(false));

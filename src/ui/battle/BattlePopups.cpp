@@ -196,35 +196,34 @@ void AdsPromoView::Hide() {
 
 // The way on
 
+void ArrowDirectionHintView::OnCreate() {
+    UiPooledViewBase::OnCreate();
+    if (_image) _originalPosition = _image->Position();
+}
+
 void ArrowDirectionHintView::Show(std::function<void()>) {
+    _arrowSequence.End();
     if (!_image) return;
-    if (!std::exchange(_rested, true)) _restPosition = _image->Position();
-    _image->SetPosition(_restPosition);
-    const Vec2 up = _restPosition + Vec2(0, HintRise);
-    _loop = Glide(
-                _restPosition, up, HintTime,
-                [image = Handle<Element>(_image)](Vec2 at) {
-                    if (image) image->SetPosition(at);
-                },
-                Ease::InOutSine)
-                .Then(Glide(
-                    up, _restPosition, HintTime,
-                    [image = Handle<Element>(_image)](Vec2 at) {
-                        if (image) image->SetPosition(at);
-                    },
-                    Ease::InOutSine))
-                .Loop()
-                .Unscaled()
-                .Play(*this);
+    _image->SetPosition(_originalPosition);
+    const Vec2 up = _originalPosition + Vec2(0, HintRise);
+    const auto place = [image = Handle<Element>(_image)](Vec2 at) {
+        if (image) image->SetPosition(at);
+    };
+    // Up quickly, down slowly, on unscaled time: the way on keeps bobbing while the game is paused.
+    _arrowSequence = Glide(_originalPosition, up, HintTime, place, Ease::OutQuad)
+                         .Then(Glide(up, _originalPosition, HintTime, place, Ease::InQuad))
+                         .Loop()
+                         .Unscaled()
+                         .Play(*this);
 }
 
 void ArrowDirectionHintView::Hide() {
-    _loop.End();
+    _arrowSequence.End();
     ReturnToPool();
 }
 
 void ArrowDirectionHintView::OnDespawned() {
-    _loop.End();
+    _arrowSequence.End();
     UiPooledViewBase::OnDespawned();
 }
 

@@ -114,10 +114,11 @@ public:
     FIELDS(ArrowDirectionHintView, (UiPooledViewBase), _image);
 
 private:
+    void OnCreate() override;
+
     Element* _image = nullptr;
-    Vec2 _restPosition{0};
-    bool _rested = false;
-    Subscription _loop;
+    Vec2 _originalPosition{0};
+    Subscription _arrowSequence;
 };
 
 }  // namespace Game::UI::Views

@@ -15,6 +15,7 @@
 #include "platform/tween/Changes.h"
 #include "records/GameConfig.h"
 #include "ui/rewards/RewardViews.h"
+#include "ui/widgets/StrBuilder.h"
 
 namespace Game::UI::Views {
 
@@ -92,11 +93,10 @@ void BigRewardView::SetReward(const ItemRewardData& reward) {
             const ItemConfig* item = config.GetElement<ItemConfig>(reward.RewardId);
             if (!item) return;
             _spritesRegistry->ShowOn(_iconItem, item->IconId);
-            _spritesRegistry->ShowOn(_rarityLabelItem, EnumName(item->Rarity) + "_label");
-            _spritesRegistry->ShowOn(_rarityBackItem, EnumName(item->Rarity) + "_card_back");
+            _spritesRegistry->ShowOn(_rarityLabelItem, StrBuilder::RarityIconLabelId(item->Rarity));
+            _spritesRegistry->ShowOn(_rarityBackItem, StrBuilder::RarityIconCardId(item->Rarity));
             if (_rarityBlinkItem) {
-                _rarityBlinkItem->SetTint(
-                    _spritesRegistry->GetColorById(fmt::format("Item_{}_back_2", EnumName(item->Rarity))));
+                _rarityBlinkItem->SetTint(_spritesRegistry->GetColorById(StrBuilder::RarityColorId(item->Rarity, 2)));
             }
             if (_title) _title->SetText(item->Name);
             if (_rarityLabelText) {
@@ -226,11 +226,11 @@ void ChestOpenView::Show(std::function<void()> onCloseCallback) {
     }
     _changeStateDisposable = _currentState.Changed().Subscribe([this](States state) { OnStateChange(state); });
 
-    const std::string type = EnumName(_data.Settings->Type);
     Image* backs[] = {_back1, _back2, _back3};
     for (int tone = 1; tone <= 3; ++tone) {
         if (Image* back = backs[tone - 1]) {
-            const Color colour = _spritesRegistry->GetColorById(fmt::format("{}_back_{}", type, tone));
+            const Color colour =
+                _spritesRegistry->GetColorById(StrBuilder::ChestColorByTypeId(_data.Settings->Type, tone));
             back->SetTint(Color(colour.R, colour.G, colour.B, back->Alpha()));
         }
     }

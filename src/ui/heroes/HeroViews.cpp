@@ -16,6 +16,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Changes.h"
 #include "records/GameConfig.h"
+#include "ui/widgets/StrBuilder.h"
 
 namespace Game::UI::Views {
 namespace {
@@ -26,11 +27,6 @@ void SetAllActive(const std::vector<Object*>& objects, bool on) {
 
 Tween FadeImage(Image& image, float alpha, float seconds, Ease ease = DefaultEase) {
     return GlideTo(image, &Image::Alpha, &Image::SetAlpha, alpha, seconds, ease);
-}
-
-/// A rarity's colour in one of its three tones.
-std::string RarityColorId(Rarity rarity, int tone) {
-    return fmt::format("Item_{}_back_{}", EnumName(rarity), std::clamp(tone, 1, 3));
 }
 
 std::string Lower(std::string text) {
@@ -243,7 +239,7 @@ void HeroInfoPopupView::UpdateView() {
     SetText(_levelsMax, fmt::format("{} 满.", hero.LevelsCountInRarity));
     const std::string rarity(EnumName(hero.HeroRarity));
     SetText(_heroRarityAndClass, rarity + " " + hero.HeroTitle());
-    SetSprite(_heroRarityAndClassBack, rarity + "_label");
+    SetSprite(_heroRarityAndClassBack, StrBuilder::RarityIconLabelId(hero.HeroRarity));
 
     const int attack = hero.Attack();
     if (hero.CurrencyEnoughToUpgrade && next && !hero.IsAtMaxLevelForRarity) {
@@ -319,7 +315,8 @@ void RarityUpgradeView::SetColors(Rarity rarity, float seconds, Tween* into) {
     const std::pair<Image*, int> tones[] = {{_backColor, 1}, {_backSpot, 2}, {_backLines, 3}};
     for (const auto& [image, tone] : tones) {
         if (!image) continue;
-        const Color color = _spritesRegistry->GetColorById(RarityColorId(rarity, tone)).WithAlpha(image->Alpha());
+        const Color color =
+            _spritesRegistry->GetColorById(StrBuilder::RarityColorId(rarity, tone)).WithAlpha(image->Alpha());
         if (into) {
             into->At(0, GlideTo(*image, &Image::Tint, &Image::SetTint, color, seconds));
         } else {
@@ -344,7 +341,7 @@ void RarityUpgradeView::Show(std::function<void()> onCloseCallback) {
     _classTitle = hero->HeroTitle();
     if (_nameLabel) _nameLabel->SetText(hero->Name());
     SetText(_classLabel, fmt::format("{} {}", EnumName(_data.From), _classTitle));
-    ShowSprite(*_spritesRegistry, _rarityLabelBack, std::string(EnumName(_data.From)) + "_label");
+    ShowSprite(*_spritesRegistry, _rarityLabelBack, StrBuilder::RarityIconLabelId(_data.From));
     if (_rarityLabelBack) _rarityLabelBack->GetObject().SetLocalScale(Vec3(1));
     if (_continue) _continue->SetAlpha(0);
     if (_goldMask) _goldMask->SetPosition({-450, 0});
@@ -357,7 +354,7 @@ void RarityUpgradeView::OnShow() {
         Object& label = _rarityLabelBack->GetObject();
         sequence.At(0, ScaleTo(label, Vec3(1.1f, 1.1f, 1), Time2, Ease::Linear));
         sequence.At(0.5f, Tween().Call([this] {
-            ShowSprite(*_spritesRegistry, _rarityLabelBack, std::string(EnumName(_data.To)) + "_label");
+            ShowSprite(*_spritesRegistry, _rarityLabelBack, StrBuilder::RarityIconLabelId(_data.To));
             SetText(_classLabel, fmt::format("{} {}", EnumName(_data.To), _classTitle));
         }));
         sequence.At(0.5f, ScaleTo(label, Vec3(1), Time2, Ease::Linear));
@@ -394,7 +391,7 @@ void HeroSmallView::BindData(const std::shared_ptr<Services::HeroDataModel>& mod
     if (!model) return;
     _currentDataModel = model;
     ShowSprite(*_spritesRegistry, _iconClass, model->Id() + "_gun_icon");
-    ShowSprite(*_spritesRegistry, _iconHero, model->Id() + "_small_hero_icon");
+    ShowSprite(*_spritesRegistry, _iconHero, StrBuilder::HeroSmallIconIdByClass(model->Id()));
     SetText(_name, model->Name());
     if (_showHeroInfoButtonCommand) _showHeroInfoButtonCommand->Bind(model->Id());
     _selectedDispose = _heroService->Selected().Subscribe(

@@ -18,6 +18,7 @@
 #include "platform/scene/Object.h"
 #include "platform/tween/Changes.h"
 #include "records/GameConfig.h"
+#include "ui/widgets/StrBuilder.h"
 
 namespace Game::UI::Views {
 namespace {
@@ -119,7 +120,7 @@ void HeroItemView::OnModelChange() {
     const auto* config = _configs->Config().GetElement<ItemConfig>(_itemModel->CurrentConfigId());
     if (config) {
         SetText(_level, fmt::format("级. {}", config->Level));
-        ShowSprite(*_spritesRegistry, _back, std::string(EnumName(config->Rarity)) + "_card_back");
+        ShowSprite(*_spritesRegistry, _back, StrBuilder::RarityIconCardId(config->Rarity));
         ShowSprite(*_spritesRegistry, _icon, config->IconId);
     }
     UpdateUpgradeMark();
@@ -427,13 +428,14 @@ void ItemInfoPopupView::BindData() {
 void ItemInfoPopupView::UpdateView() {
     if (!_itemModel || !_itemModel->CurrentConfig()) return;
     Services::ItemModel& item = *_itemModel;
-    const std::string rarity(EnumName(item.CurrentConfig()->Rarity));
+    const Rarity rarityType = item.CurrentConfig()->Rarity;
+    const std::string rarity(EnumName(rarityType));
     ShowSprite(*_spritesRegistry, _icon, item.CurrentConfig()->IconId);
-    ShowSprite(*_spritesRegistry, _itemRarityBackIcon, rarity + "_card_back");
+    ShowSprite(*_spritesRegistry, _itemRarityBackIcon, StrBuilder::RarityIconCardId(rarityType));
     SetText(_levelsMax, fmt::format("{} 满.", item.MaxLevel()));
     SetText(_rarityAndTemplate, fmt::format("{} {}", rarity, EnumName(item.Type())));
-    ShowSprite(*_spritesRegistry, _rarityAndTemplateBack, rarity + "_label");
-    if (_blink) _blink->SetTint(_spritesRegistry->GetColorById(fmt::format("Item_{}_back_{}", rarity, 2)));
+    ShowSprite(*_spritesRegistry, _rarityAndTemplateBack, StrBuilder::RarityIconLabelId(rarityType));
+    if (_blink) _blink->SetTint(_spritesRegistry->GetColorById(StrBuilder::RarityColorId(rarityType, 2)));
     if (item.NextConfig() && _upgradePrice)
         _upgradePrice->Set(item.UpgradeCurrencyType(), item.UpgradeCurrencyAmount());
     ClearParameterViews();

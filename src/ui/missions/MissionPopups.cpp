@@ -99,7 +99,7 @@ void MissionStartView::Show(std::function<void()> onCloseCallback) {
     if (_missionInfoContainerCanvasGroup)
         go.With(FadeGroup(*_missionInfoContainerCanvasGroup, 0, 0.25f, Ease::OutBack));
     if (_readyText) go.With(FadeGroup(*_readyText, 0, 0.25f, Ease::OutBack));
-    // Not owned by the view alone: hidden by others, the intro still finishes and closes.
+    // A hide from elsewhere ends the intro with it, so that a late step cannot close the next mission's copy.
     _sequence = Tween()
                     .Wait(0.8f)
                     .Then(std::move(rise))

@@ -9,6 +9,7 @@
 #include "platform/scene/World.h"
 #include "platform/tween/Changes.h"
 #include "records/GameConfig.h"
+#include "ui/widgets/StrBuilder.h"
 
 namespace Game::UI::Views {
 
@@ -33,7 +34,7 @@ void RewardView::SetReward(const ItemRewardData& reward) {
     };
     switch (reward.RewardType) {
         case RewardType::HeroCard:
-            SetIcon(reward.RewardId + "_small_hero_icon");
+            SetIcon(StrBuilder::HeroSmallIconIdByClass(reward.RewardId));
             setCount(fmt::format("x{}", reward.Count));
             break;
         case RewardType::Item: {
@@ -43,7 +44,7 @@ void RewardView::SetReward(const ItemRewardData& reward) {
             if (_icon) _icon->GetObject().SetLocalScale(Vec3(1.4f));
             if (_rarityBack) {
                 _rarityBack->GetObject().SetActive(true);
-                const std::string* back = _spritesRegistry->GetById(EnumName(item->Rarity) + "_card_back");
+                const std::string* back = _spritesRegistry->GetById(StrBuilder::RarityIconCardId(item->Rarity));
                 _rarityBack->SetSprite(back ? *back : std::string());
             }
             SetIcon(item->IconId);

@@ -19,6 +19,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "records/GameConfig.h"
+#include "ui/widgets/StrBuilder.h"
 
 namespace Game::UI::Views {
 
@@ -145,7 +146,8 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
         if (chest) {
             _spritesRegistry->ShowOn(_itemIcon, EnumName(chest->Type));
             if (_itemIconBackLight) {
-                _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + EnumName(chest->Type) + "_back"));
+                _itemIconBackLight->SetTint(
+                    _spritesRegistry->GetColorById(StrBuilder::ShopBacklightColorId(EnumName(chest->Type))));
             }
         } else if (_itemIcon) {
             _itemIcon->SetSprite({});
@@ -153,10 +155,11 @@ void ShopItemView::Init(const ShopItemSettings& settings) {
     } else if (settings.Type != RewardType::Currency) {
         _spritesRegistry->ShowOn(_itemIcon, settings.ItemId);
         if (_itemIconBackLight)
-            _itemIconBackLight->SetTint(_spritesRegistry->GetColorById("Shop_" + settings.ItemId + "_back"));
+            _itemIconBackLight->SetTint(
+                _spritesRegistry->GetColorById(StrBuilder::ShopBacklightColorId(settings.ItemId)));
     } else {
         // Currency keeps the template's glow, also in a cell that showed something else before.
-        _spritesRegistry->ShowOn(_itemIcon, settings.ItemId + "Pack" + std::to_string(PackLevel(settings)));
+        _spritesRegistry->ShowOn(_itemIcon, StrBuilder::CurrencyPack(settings.ItemId, PackLevel(settings)));
         if (_itemIconBackLight) _itemIconBackLight->SetTint(_templateGlow);
     }
     if (_title) {

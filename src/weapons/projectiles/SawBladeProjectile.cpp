@@ -7,6 +7,14 @@
 
 namespace Game::Weapons {
 
+SawBladeProjectile::SawBladeProjectile() {
+    // One pair of states serves every flight: each flight enters its forward flight afresh.
+    std::vector<std::unique_ptr<SawBladeProjectileState>> states;
+    states.push_back(std::make_unique<ForwardFlightState>(*this));
+    states.push_back(std::make_unique<BackFlightState>(*this));
+    _stateMachine.SetStates(std::move(states), true);
+}
+
 void SawBladeProjectile::Construct(::Game::Sound::SfxManager* sfxManager, RandomSource& random) {
     _sfxManager = sfxManager;
     _random = &random;
@@ -35,9 +43,9 @@ void SawBladeProjectile::Flight(Object& shotPoint, Quat startRotation, float spe
     GetObject().SetActive(true);
     // Slowing down at this rate, it comes to rest exactly at the end of its reach.
     _acceleration = maxFlightDistance > 0 ? speed / (2 * maxFlightDistance / speed) : speed;
-    _back = false;
+    _virtualStartPosition = virtualStartPosition;
     _flying = true;
-    if (virtualStartPosition) CheckHit(*virtualStartPosition, _startPosition, true);
+    _stateMachine.SetState<ForwardFlightState>({}, true);
 }
 
 void SawBladeProjectile::SetLauncherToReturn(SawLauncherWeaponAddition* launcher) {
@@ -69,33 +77,37 @@ void SawBladeProjectile::OnFrame() {
         _visual->SetLocalRotation(_visual->LocalRotation() *
                                   glm::angleAxis(glm::radians(SpinSpeed * deltaTime), WorldUp));
     Muzzle();
-    if (_back) {
-        BackTick(deltaTime);
-    } else {
-        ForwardTick(deltaTime);
-    }
+    if (SawBladeProjectileState* state = _stateMachine.CurrentState()) state->Tick(deltaTime);
 }
 
-void SawBladeProjectile::ForwardTick(float deltaTime) {
-    const Vec3 next = MoveTowards(Position(), _endPosition, _currentSpeed * deltaTime);
-    if (!_stuckSpeed && !CheckHit(Position(), next, true)) GetObject().SetPosition(next);
-    _currentSpeed = std::max(0.0f, _currentSpeed - _acceleration * deltaTime);
-    if (Approximately(_currentSpeed, 0)) _back = true;
+void ForwardFlightState::OnEnter(SawBladeProjectileState*, const std::any&) {
+    SawBladeProjectile& blade = Projectile;
+    // A unit between the shooter's body and the muzzle is cut at the launch.
+    if (blade._virtualStartPosition) blade.CheckHit(*blade._virtualStartPosition, blade._startPosition, true);
 }
 
-void SawBladeProjectile::BackTick(float deltaTime) {
-    if (!_stuckSpeed || _currentSpeed >= *_stuckSpeed) {
-        StopStuck();
-        const Vec3 muzzle = Muzzle();
-        const Vec3 next = MoveTowards(Position(), muzzle, _currentSpeed * deltaTime);
-        CheckHit(Position(), next, false);
-        GetObject().SetPosition(next);
-        if (LengthSquared(muzzle - next) < MinSqrEpsilon) {
-            ReturnToPool();
+void ForwardFlightState::Tick(float deltaTime) {
+    SawBladeProjectile& blade = Projectile;
+    const Vec3 next = MoveTowards(blade.Position(), blade._endPosition, blade._currentSpeed * deltaTime);
+    if (!blade._stuckSpeed && !blade.CheckHit(blade.Position(), next, true)) blade.GetObject().SetPosition(next);
+    blade._currentSpeed = std::max(0.0f, blade._currentSpeed - blade._acceleration * deltaTime);
+    if (Approximately(blade._currentSpeed, 0)) GetStateMachine()->SetState<BackFlightState>();
+}
+
+void BackFlightState::Tick(float deltaTime) {
+    SawBladeProjectile& blade = Projectile;
+    if (!blade._stuckSpeed || blade._currentSpeed >= *blade._stuckSpeed) {
+        blade.StopStuck();
+        const Vec3 muzzle = blade.Muzzle();
+        const Vec3 next = MoveTowards(blade.Position(), muzzle, blade._currentSpeed * deltaTime);
+        blade.CheckHit(blade.Position(), next, false);
+        blade.GetObject().SetPosition(next);
+        if (LengthSquared(muzzle - next) < MIN_SQR_EPSILON) {
+            blade.ReturnToPool();
             return;
         }
     }
-    _currentSpeed += _acceleration * deltaTime;
+    blade._currentSpeed += blade._acceleration * deltaTime;
 }
 
 bool SawBladeProjectile::CheckHit(Vec3 from, Vec3 to, bool mayStick) {

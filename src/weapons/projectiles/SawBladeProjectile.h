@@ -2,6 +2,7 @@
 
 #include "frame/sound/AudioFxInfo.h"
 #include "frame/sound/SoundPlayer.h"
+#include "frame/states/StateMachine.h"
 #include "weapons/projectiles/Projectiles.h"
 
 namespace Game::Sound {
@@ -14,14 +15,44 @@ class ParticleSystem;
 namespace Game::Weapons {
 
 class SawLauncherWeaponAddition;
+class SawBladeProjectile;
+
+/// One part of a saw blade's flight, run once a frame.
+class SawBladeProjectileState : public State<SawBladeProjectileState> {
+public:
+    explicit SawBladeProjectileState(SawBladeProjectile& projectile) : Projectile(projectile) {}
+    virtual void Tick(float deltaTime) = 0;
+
+protected:
+    SawBladeProjectile& Projectile;
+};
+
+/// Out along the launch direction, slowing down evenly to rest at the end of the reach; it cuts the units in its way
+/// and sticks in anything else while its speed runs down.
+class ForwardFlightState final : public SawBladeProjectileState {
+public:
+    using SawBladeProjectileState::SawBladeProjectileState;
+    void OnEnter(SawBladeProjectileState* previous, const std::any& arg) override;
+    void Tick(float deltaTime) override;
+};
+
+/// Home to the muzzle, speeding up evenly; a stuck blade first waits until its speed is what it stuck with. Units on
+/// the way are cut again, and nothing holds it.
+class BackFlightState final : public SawBladeProjectileState {
+public:
+    static constexpr float MIN_SQR_EPSILON = 0.001f;
+
+    using SawBladeProjectileState::SawBladeProjectileState;
+    void Tick(float deltaTime) override;
+};
 
 /// The saw launcher's boomerang: it flies out slowing down evenly, cuts through every unit in its way, sticks in what
 /// is not a unit until its speed has run down and grown back, then speeds back to the muzzle and tells its launcher.
 class SawBladeProjectile final : public ProjectileBase {
 public:
     static constexpr float SpinSpeed = 3000;
-    static constexpr float MinSqrEpsilon = 0.001f;
 
+    SawBladeProjectile();
     void Construct(::Game::Sound::SfxManager* sfxManager, RandomSource& random);
     void Flight(Object& shotPoint, Quat startRotation, float speed, Attitude attitude, HitDelegate onHit,
                 float maxFlightDistance, std::optional<Vec3> virtualStartPosition, float bulletRadius, float g,
@@ -32,14 +63,15 @@ public:
 
     Vec3 Position() const { return GetObject().Position(); }
     bool IsStuck() const { return _stucked; }
-    bool IsFlyingBack() const { return _back; }
+    bool IsFlyingBack() const { return dynamic_cast<const BackFlightState*>(_stateMachine.CurrentState()); }
 
     FIELDS(SawBladeProjectile, (ProjectileBase), _stuckFx, _visualRoot, _stuckSound);
 
 private:
+    friend ForwardFlightState;
+    friend BackFlightState;
+
     void OnFrame() override;
-    void ForwardTick(float deltaTime);
-    void BackTick(float deltaTime);
     /// True when the blade stuck in what it met between the two points; units are cut and passed.
     bool CheckHit(Vec3 from, Vec3 to, bool mayStick);
     void StartStuck(Vec3 point);
@@ -53,6 +85,8 @@ private:
     RandomSource* _random = nullptr;
     ParticleSystem* _stuckParticles = nullptr;
     Object* _visual = nullptr;
+    StateMachine<SawBladeProjectileState> _stateMachine;
+    std::optional<Vec3> _virtualStartPosition;
     std::optional<float> _stuckSpeed;
     Vec3 _endPosition{0};
     Handle<Object> _shotPoint;
@@ -60,7 +94,6 @@ private:
     Vec3 _lastShotPosition{0};
     float _currentSpeed = 0, _acceleration = 0;
     bool _stucked = false;
-    bool _back = false;
     std::optional<::Game::Sound::SoundStopper> _soundStopper;
     Handle<SawLauncherWeaponAddition> _launcher;
 };

@@ -4,7 +4,9 @@
 
 #include "frame/GameConstants.h"
 #include "frame/messages/GameMessages.h"
+#include "frame/registries/AssetReferenceRegistry.h"
 #include "frame/sound/SfxManager.h"
+#include "meta/config/DebugValuesService.h"
 #include "meta/config/GameConfigService.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
@@ -47,8 +49,11 @@ void RangedWeaponView::Construct(ProjectilePools& projectiles, GameMessenger& ga
                                  const Property<Handle<IBattleUnit>>& ownerGetter, const GameConstants& constants,
                                  Physics& physics, RandomSource& random, ::Common::Vfx::VfxManager* vfxManager,
                                  SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools,
-                                 const Services::GameConfigService* configService) {
+                                 const Services::GameConfigService* configService,
+                                 const Settings::AssetReferenceRegistry* assetReferenceRegistry,
+                                 const Services::DebugValuesService* debugValuesService) {
     _configService = configService;
+    _assetReferenceRegistry = assetReferenceRegistry;
     _projectiles = &projectiles;
     _gameMessenger = &gameMessenger;
     _ignoreAnimationCallback = weaponVisualSettings.IgnoreAnimationCallback();
@@ -65,6 +70,11 @@ void RangedWeaponView::Construct(ProjectilePools& projectiles, GameMessenger& ga
         this, &RangedWeaponView::OnSuitableWeaponSelected);
     _subscriptions += ViewBus().Subscribe<::Game::Battle::Weapons::ActiveWeaponAnimationPointEvent>(
         this, &RangedWeaponView::OnAnimationPointEvent);
+    _useOverridingSettings = debugValuesService != nullptr;
+    if (debugValuesService) {
+        _subscriptions += debugValuesService->IgnoreShootDispersion().Subscribe(
+            [this](bool ignore) { _ignoreShootDispersion = ignore; });
+    }
     _onHit = [this](Collider* collider, Vec3 position, Vec3 impulseDirection) {
         OnHit(collider, position, impulseDirection);
     };
@@ -98,9 +108,14 @@ void RangedWeaponView::OnSuitableWeaponSelected(const ::Game::Battle::Weapons::S
     _flatTrajectory = parameters.FlatTrajectory();
     _splashRadius = parameters.SplashRadius();
     _useSplash = !AboutZero(_splashRadius);
-    // The weapon's record may name a shot of its own.
-    if (const std::string& projectile = parameters.ProjectileId(); !projectile.empty()) {
-        if (auto* pool = _projectiles->GetPool("weapons/" + projectile, nullptr, ProjectilePreWarmCount)) {
+    // The weapon's record may name a shot of its own, by its id in the reference registry; an id the registry does
+    // not know keeps the view's own shot.
+    const std::string& projectile = parameters.ProjectileId();
+    const auto* entry = projectile.empty() || !_assetReferenceRegistry
+                            ? nullptr
+                            : Settings::AssetReferenceRegistry::Find(_assetReferenceRegistry->Projectiles, projectile);
+    if (entry && entry->AssetReference) {
+        if (auto* pool = _projectiles->GetPool(entry->AssetReference.Address, nullptr, ProjectilePreWarmCount)) {
             _projectilePool = pool;
         }
     }
@@ -137,7 +152,8 @@ void RangedWeaponView::ShotItself() {
     }
 
     if (BulletCount == 1) {
-        if (!AboutZero(ShotAngle)) rotation = rotation * Yaw((0.5f - _random->Value()) * ShotAngle);
+        const bool exact = _isDebugOverridable && _useOverridingSettings && _ignoreShootDispersion;
+        if (!exact && !AboutZero(ShotAngle)) rotation = rotation * Yaw((0.5f - _random->Value()) * ShotAngle);
         std::function<void()> onFlightEnd;
         if (_predictedHitPoint && _markersPool) {
             if (auto* marker = _markersPool->GetObject()) {

@@ -18,7 +18,11 @@ namespace Game::Sound {
 class SfxManager;
 }
 namespace Game::Services {
+class DebugValuesService;
 class GameConfigService;
+}  // namespace Game::Services
+namespace Game::Settings {
+struct AssetReferenceRegistry;
 }
 
 namespace Game::Weapons {
@@ -50,7 +54,9 @@ public:
                    const Property<Handle<IBattleUnit>>& ownerGetter, const ::Game::Common::GameConstants& constants,
                    Physics& physics, RandomSource& random, ::Common::Vfx::VfxManager* vfxManager,
                    SfxManager* sfxManager, SplashPools* splashPools, MarkerPools* markerPools,
-                   const ::Game::Services::GameConfigService* configService);
+                   const ::Game::Services::GameConfigService* configService,
+                   const ::Game::Settings::AssetReferenceRegistry* assetReferenceRegistry,
+                   const ::Game::Services::DebugValuesService* debugValuesService);
 
     /// The launch of a ballistic weapon over flat ground to a point `distance` away, with its barrel angle and speed
     /// (about 0 each: worked out). Always finite: out of reach, the shot goes at 45°.
@@ -61,7 +67,8 @@ public:
     const std::optional<Vec3>& PredictedHitPoint() const { return _predictedHitPoint; }
 
     FIELDS(RangedWeaponView, (WeaponView), _shotPoint, _muzzleFx, _projectileTemplate, _firstShotSound, _shotSounds,
-           _tailShotSound, _hitSound, _reloadingSoundsInfo, _impulseValue, _splashStrike, _splashStrikeMarker);
+           _tailShotSound, _hitSound, _reloadingSoundsInfo, _impulseValue, _isDebugOverridable, _splashStrike,
+           _splashStrikeMarker);
 
 private:
     void OnSuitableWeaponSelected(const ::Game::Battle::Weapons::SuitableWeaponSelectedEvent& event);
@@ -84,6 +91,8 @@ private:
     ::Game::Common::ToolsExtensions::AudioFxInfo _firstShotSound, _shotSounds, _tailShotSound, _hitSound;
     ::Game::Common::ToolsExtensions::AudioFxInfo _reloadingSoundsInfo;
     float _impulseValue = 0;
+    /// The developer's switch that takes away the scatter of single shots applies to this view.
+    bool _isDebugOverridable = false;
     TemplateRef _splashStrike;
     TemplateRef _splashStrikeMarker;
 
@@ -96,6 +105,9 @@ private:
     ::Common::Vfx::VfxManager* _vfxManager = nullptr;
     SfxManager* _sfxManager = nullptr;
     const ::Game::Services::GameConfigService* _configService = nullptr;
+    const ::Game::Settings::AssetReferenceRegistry* _assetReferenceRegistry = nullptr;
+    bool _useOverridingSettings = false;
+    bool _ignoreShootDispersion = false;
     Handle<IBattleUnit> _owner;
     Object* _shotPointObject = nullptr;
     bool _ignoreAnimationCallback = false;

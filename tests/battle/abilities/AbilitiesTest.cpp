@@ -5,6 +5,7 @@
 #include "frame/messages/BattleMessages.h"
 #include "frame/messages/GameMessages.h"
 #include "support/game/BattleWorld.h"
+#include "support/platform/LogCapture.h"
 #include "ui/battle/Abilities.h"
 
 namespace Game {
@@ -106,6 +107,19 @@ TEST_F(Abilities, ATapOnTheFilledButtonPaysForAStrikeThatHitsEveryActiveEnemyFiv
     EXPECT_EQ(tough.Hits.size(), 5u);
     EXPECT_FALSE(world.Battle().Get<Services::BattleRules::AirStrikeAbilityBattleRule>().Striking())
         << "over one interval after the last pass";
+}
+
+TEST_F(Abilities, TheMemoryKeepsEachIdToOneTypeAndNamesBothTypesWhenAskedForAnother) {
+    Testing::LogCapture log;
+    System().SaveToMemory<std::string>("note", "left by a shadow");
+    EXPECT_EQ(System().GetFromMemory<int>("note", 7), 0) << "the type's empty value, not the default";
+    EXPECT_EQ(log.Take("Value (id: note) in abilities memory has different type (requested: int, presented: "
+                       "basic_string)"),
+              1);
+    System().SaveToMemory<int>("note", 3);
+    EXPECT_EQ(log.Take("Trying to save into memory different typed values (id: note, types: int, basic_string)"), 1);
+    EXPECT_EQ(System().GetFromMemory<std::string>("note", ""), "left by a shadow");
+    EXPECT_EQ(System().GetFromMemory<int>("unknown", 7), 7);
 }
 
 }  // namespace

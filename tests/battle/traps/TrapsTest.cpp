@@ -92,9 +92,46 @@ TEST_F(Traps, AFenceShocksWhileLeanedOnAndASwampSlowsWhileStoodIn) {
     Object& swamp = Place(R"({"extends": "traps/SwampArea"})", hero->Position());
     world.RunFrames(3);
     EXPECT_NEAR(hero->UnitParameters().Speed().Value(), speed * 0.45f, 1e-3f);
+    // Left and entered again, the swamp slows the hero again.
+    const Vec3 spot = swamp.Position();
+    swamp.SetPosition(spot + Vec3(20, 0, 0));
+    world.RunFrames(3);
+    EXPECT_NEAR(hero->UnitParameters().Speed().Value(), speed, 1e-3f);
+    swamp.SetPosition(spot);
+    world.RunFrames(3);
+    EXPECT_NEAR(hero->UnitParameters().Speed().Value(), speed * 0.45f, 1e-3f);
     swamp.Get<EffectArea>().Clear();
     world.RunFrames(1);
     EXPECT_NEAR(hero->UnitParameters().Speed().Value(), speed, 1e-3f);
+}
+
+TEST_F(Traps, ATrapWithoutItsRecordSaysSoAndHarmsNobody) {
+    const int full = Health();
+    const float speed = hero->UnitParameters().Speed().Value();
+    struct Case {
+        const char* trap;
+        const char* log;
+    };
+    for (const Case& missing :
+         {Case{R"({"extends": "traps/Landmine", "components": {"LandmineView": {"settingsId": "NoMine"}}})",
+               "cant setup landmine settings id:NoMine. no settings for this id. destroying object"},
+          Case{R"({"extends": "traps/Pillbox", "rotation": [0, 180, 0],
+                      "components": {"PillBoxTrap": {"zoneId": "z1", "weaponId": "NoGun"}}})",
+               "PillBoxTrap: no weapon config found (id: NoGun)"},
+          Case{R"({"extends": "traps/ElectricBarrier", "components": {"BarrierTrap": {"weaponId": "NoWire"}}})",
+               "BarrierTrap: no weapon config found (id: NoWire)"},
+          Case{R"({"extends": "traps/SwampArea", "components": {"EffectArea": {"effectId": "NoMud"}}})",
+               "no effect settings for id NoMud"}}) {
+        SCOPED_TRACE(missing.trap);
+        Place(missing.trap, {0, 0, 0.3f});
+        EXPECT_EQ(world.Logs.Take(missing.log), 1);
+    }
+    EXPECT_EQ(world.Logs.Take("there is no"), 2) << "the configuration's own word on the mine's and the swamp's ids";
+    Zone("z1", Zones::ZoneState::Activated);
+    world.RunSeconds(3);
+    EXPECT_EQ(Health(), full);
+    EXPECT_NEAR(hero->UnitParameters().Speed().Value(), speed, 1e-3f);
+    EXPECT_EQ(world.SceneRoot().FindBelow<LandmineView>(Search::InactiveToo), nullptr) << "the mine destroyed itself";
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "enemies/ai/ShelterPoints.h"
@@ -63,6 +66,25 @@ TEST_F(CoverPoints, WithNothingHiddenLeftTheSearcherGoesAsFarBeyondTheHeroAsItIs
     // Any zone's request replaces the active group; one without points leaves none.
     Zone("Street", Zones::ZoneState::Activated);
     EXPECT_FALSE(Service().HasActiveShelterPoints());
+}
+
+TEST_F(CoverPoints, HoldsWeighTheSameWhicheverEnemiesTookThem) {
+    // Three holds whose pull on the origin sums to the threshold exactly: only the rounding of the sum decides, so it
+    // must be summed in an order that is the same in every run, the order in which the holds were taken.
+    Zone("Yard", Zones::ZoneState::Activated);
+    const Enemies::ShelterPoints& cover = *battle.SceneRoot().FindBelow<Enemies::ShelterPoints>();
+    const std::array holds = {Vec3(0.5f, 0, 1.25f), Vec3(0.5f, 0, -2.5f), Vec3(-8, 0, 5)};
+    std::array<Enemies::IEnemy*, 3> enemies = {&Enemy(), &Enemy(), &Enemy()};
+    std::vector<bool> held;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t index = 0; index < holds.size(); ++index)
+            battle.BattleBus().RaiseEvent(ShelterPointTakeRequestEvent(enemies[index], holds[index]));
+        held.push_back(cover.PointIsHold(Vec3(0)));
+        for (Enemies::IEnemy* enemy : enemies) battle.BattleBus().RaiseEvent(ShelterPointReleaseRequestEvent(enemy));
+        EXPECT_FALSE(cover.PointIsHold(Vec3(0))) << "released, nothing pulls";
+        std::ranges::reverse(enemies);
+    }
+    EXPECT_EQ(held[0], held[1]) << "the same holds, taken in the same order by other enemies";
 }
 
 }  // namespace

@@ -22,12 +22,22 @@ using Fault = Testing::LoopbackServer::Fault;
 /// The game as it starts: composed, then showing its first scene.
 class TitleScreen : public testing::Test {
 protected:
-    void Start(std::string backend = {}) {
+    /// A developer's build switches the debug panel on and opens the configuration controls with its tab.
+    void Start(std::string backend = {}, bool developer = false) {
         ::Testing::SetTutorialAside(_world);
+        if (developer) {
+            _world.GetAssets().Provide("settings/DebugSettings.json",
+                                       R"({"EnableDebugPanel": true, "IgnoreTutors": true})");
+        }
         Installers::ComposeProject(_world, {.BackendUrl = std::move(backend)});
         ASSERT_TRUE(_world.LoadScene("PrePreLoader"));
         _world.RunFrames(2);
         ASSERT_EQ(_world.SceneName(), "PrePreLoader");
+        ASSERT_EQ(Named("DevTab").IsActive(), developer);
+        ASSERT_FALSE(Named("Developer").IsActive());
+        if (!developer) return;
+        Click("DevTab");
+        ASSERT_TRUE(Named("Developer").IsActive());
     }
 
     Object& Named(std::string_view path) {
@@ -100,7 +110,7 @@ TEST_F(TitleScreen, StartWaitsForTheProfile) {
 TEST_F(TitleScreen, StartsByItselfAfterACountdownFromTheChosenSource) {
     _store.Set("autostart", "vkl");
     _store.Set("defaultLoadSource", 1);
-    Start();
+    Start({}, true);
     EXPECT_TRUE(Named("AutoStart").IsActive());
     EXPECT_EQ(Named("AutoStart/Timer").Find<Label>()->Text(), "Автообновление и загрузка сцены через: 3");
     EXPECT_TRUE(Named("Developer/Header/AutoStartToggle").Find<Toggle>()->IsOn().Value());
@@ -115,7 +125,7 @@ TEST_F(TitleScreen, StartsByItselfAfterACountdownFromTheChosenSource) {
 
 TEST_F(TitleScreen, TheCountdownCanBeInterrupted) {
     _store.Set("autostart", "vkl");
-    Start();
+    Start({}, true);
     _world.RunSeconds(1.05f);
     Click("AutoStart/Stop");
     _world.RunSeconds(5);
@@ -145,7 +155,7 @@ TEST_F(TitleScreen, AFailedImportStopsTheAutomaticStartAndSaysWhy) {
 }
 
 TEST_F(TitleScreen, KeepsAndRestoresTheDevicesCopy) {
-    Start();
+    Start({}, true);
     EXPECT_FALSE(Named("Developer/Device/Load").Find<Button>()->IsInteractable());
     Click("Developer/Device/Save");
     EXPECT_TRUE(_store.Has("GameConfigData"));

@@ -49,6 +49,39 @@ TEST(CanvasPicture, ThePopupDrawsInAFewCallsWithItsColoursInPlace) {
     EXPECT_LT(glm::length(Vec3(at({20, 20}))), 0.2f);
 }
 
+/// A large sprite's colours live on the device once it holds them; touches still go by its texels, and a renderer that
+/// comes later draws it as the first did.
+TEST(CanvasPicture, ASpriteSheetIsKeptOnceWhereItIsDrawn) {
+    const glm::ivec2 pixels(540, 1169);
+    Window window({.Title = "Canvas", .Size = pixels, .Offscreen = true});
+    Testing::TestWorld world;
+    world.SpawnJson(R"({"components": {"Canvas": {}, "Element": {}}, "children": [
+        {"components": {"Element": {"anchorMin": 0, "anchorMax": 1, "size": 0}, "Image": {"sprite": "map_foundry"}}}]})");
+    world.RunFrames(2);
+    Sprites& sprites = world.Get<CanvasSystem>().GetSprites();
+    const SpriteFrame map = sprites.Frame("map_foundry");
+    const auto& page = sprites.Pages().at(map.Page);
+    std::vector<float> alphas;
+    for (const float v : {0.05f, 0.3f, 0.5f, 0.77f, 0.95f}) alphas.push_back(sprites.AlphaAt(map, {1 - v, v}));
+    ASSERT_FALSE(page.Texels.Texels.empty());
+
+    Bitmap first;
+    {
+        Renderer renderer(world);
+        renderer.Draw(pixels);
+        first = renderer.Capture();
+    }
+    EXPECT_TRUE(page.Texels.Texels.empty());
+    std::vector<float> after;
+    for (const float v : {0.05f, 0.3f, 0.5f, 0.77f, 0.95f}) after.push_back(sprites.AlphaAt(map, {1 - v, v}));
+    EXPECT_EQ(after, alphas);
+
+    Renderer later(world);
+    later.Draw(pixels);
+    EXPECT_TRUE(later.Capture().Texels == first.Texels);
+    EXPECT_GT(std::ranges::count_if(first.Texels, [](Texel texel) { return texel.g > 40; }), pixels.x * pixels.y / 2);
+}
+
 TEST(CanvasPicture, ThePopupLaysOutWellWithinAFrame) {
     Testing::TestWorld world;
     world.Spawn("Popup");

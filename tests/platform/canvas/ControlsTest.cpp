@@ -152,5 +152,22 @@ TEST_F(ControlsTest, ATogglesMarkFollowsItsState) {
     EXPECT_TRUE(check.IsActive());
 }
 
+TEST_F(ControlsTest, AToggleSetBeforeItsPanelFirstOpensKeepsThatState) {
+    Object& root = Show(R"({"name": "Panel", "active": false, "components": {"Element": {}},
+                           "children": [{"name": "Sound", "components": {"Element": {"size": 160}, "Image": {},
+                                                                         "Toggle": {"mark": "Check"}},
+                                         "children": [{"name": "Check", "components": {"Element": {"size": 100}}}]}]})");
+    auto& toggle = root.FindNamed("Panel/Sound")->Get<Toggle>();
+    std::vector<bool> changes;
+    const Subscription watching = toggle.IsOn().Changed().Subscribe([&](bool on) { changes.push_back(on); });
+    toggle.SetOn(true);
+
+    root.FindNamed("Panel")->SetActive(true);
+    world.RunFrames(1);
+    EXPECT_TRUE(toggle.IsOn().Value());
+    EXPECT_TRUE(root.FindNamed("Panel/Sound/Check")->IsActive());
+    EXPECT_THAT(changes, ElementsAre(true)) << "opening the panel must not switch it back";
+}
+
 }  // namespace
 }  // namespace Platform

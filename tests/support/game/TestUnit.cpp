@@ -10,6 +10,12 @@ namespace Testing {
 
 using namespace Game;
 
+namespace {
+
+int UnitsMade = 0;
+
+}  // namespace
+
 TestUnit::TestUnit(UnitMessenger& bus, BattleUnit::UnitParameters& parameters, HealthController& health,
                    UnitEffectController& effects, Property<Handle<IBattleUnit>>& owner,
                    const Property<Handle<IUnitWeaponModel>>& currentWeapon, Platform::Scope& scope)
@@ -18,7 +24,8 @@ TestUnit::TestUnit(UnitMessenger& bus, BattleUnit::UnitParameters& parameters, H
       _health(health),
       _effects(effects),
       _currentWeapon(currentWeapon),
-      _scope(scope) {
+      _scope(scope),
+      _uid("test-unit-" + std::to_string(++UnitsMade)) {
     owner.Set(this);
     _subscriptions += _health.IsAlive().Changed().Subscribe([this](bool alive) {
         if (alive) return;

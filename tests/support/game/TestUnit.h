@@ -74,7 +74,8 @@ private:
     const Platform::Property<Platform::Handle<Game::IUnitWeaponModel>>& _currentWeapon;
     Platform::Scope& _scope;
     Platform::Property<bool> _actionFree{true};
-    std::string _uid = "test-unit";
+    /// Each unit its own, as each spawn of an enemy has.
+    std::string _uid;
     Platform::Subscriptions _subscriptions;
 };
 

@@ -2,10 +2,13 @@
 
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "frame/messages/BattleMessages.h"
+#include "frame/time/TimeScaleService.h"
+#include "frame/views/ViewService.h"
 #include "platform/canvas/Element.h"
 #include "platform/canvas/Label.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/BattleCounters.h"
+#include "ui/battle/BattlePopups.h"
 #include "ui/battle/HealthBars.h"
 #include "ui/widgets/Widgets.h"
 
@@ -148,6 +151,33 @@ TEST_F(BattleCounters, ArrowsPointAtEnemiesOffTheScreenAndSlideAlongTheirEdge) {
     world.RunFrames(11);
     EXPECT_FALSE(left.IsSwitchedOn());
     EXPECT_TRUE(rightTop.IsSwitchedOn()) << "beyond two edges it counts for their corner";
+}
+
+TEST(WayOnArrow, RisesQuicklyFallsSlowlyAndBobsOnWhilePaused) {
+    using ::Game::UI::Views::ArrowDirectionHintView;
+    Testing::BattleWorld world;
+    world.LoadBattle();
+    world.Project<Services::TimeScaleService>().Pause();
+    auto show = [&world] {
+        return world.Project<ViewService>().ShowView<ArrowDirectionHintView>(std::function<void()>(),
+                                                                             GameConstants::HudViewHolder);
+    };
+    ArrowDirectionHintView* hint = show();
+    ASSERT_NE(hint, nullptr);
+    Element& arrow = hint->GetObject().FindNamed("Arrow")->Get<Element>();
+    const float rest = arrow.Position().y;
+    // Half of each 0.6 s leg: three quarters of the 100 up on the way up, a quarter of it off on the way down.
+    world.RunSeconds(0.3f);
+    EXPECT_NEAR(arrow.Position().y - rest, 75, 4);
+    world.RunSeconds(0.6f);
+    EXPECT_NEAR(arrow.Position().y - rest, 75, 4);
+    world.RunSeconds(0.3f);
+    EXPECT_NEAR(arrow.Position().y - rest, 0, 4) << "a lap ends where it began";
+
+    hint->Hide();
+    EXPECT_FALSE(hint->GetObject().IsSwitchedOn());
+    ASSERT_EQ(show(), hint) << "the pool hands the same arrow out again";
+    EXPECT_FLOAT_EQ(arrow.Position().y, rest) << "and it starts from rest";
 }
 
 }  // namespace

@@ -73,19 +73,6 @@ void main() {
 }
 )";
 
-/// Brings a device copy up to date with texels in memory.
-void Refresh(std::unique_ptr<Gl::Texture>& texture, int& shownRevision, int revision, glm::ivec2 size,
-             const void* texels, Gl::Texture::Format format) {
-    if (texture && shownRevision == revision) return;
-    if (!texture || texture->Size() != size) {
-        texture = std::make_unique<Gl::Texture>(size, texels, format);
-    } else {
-        texture->Write({0, 0}, size, texels);
-    }
-    texture->MakeMipmaps(static_cast<const Texel*>(texels));
-    shownRevision = revision;
-}
-
 }  // namespace
 
 CanvasPainter::CanvasPainter()
@@ -100,14 +87,25 @@ CanvasPainter::CanvasPainter()
                                        {Gl::Attribute::Float, 1, offsetof(CanvasVertex, Kind)}}),
       _blank(Bitmap({1, 1}, Texel(255))) {}
 
-void CanvasPainter::Paint(const CanvasDrawing& drawing, const Sprites& sprites, const Fonts* fonts,
-                          PictureTextures& pictures, glm::vec2 screenSize) {
+void CanvasPainter::Paint(const CanvasDrawing& drawing, Sprites& sprites, const Fonts* fonts, PictureTextures& pictures,
+                          glm::vec2 screenSize) {
     if (drawing.Batches().empty()) return;
     const auto& pages = sprites.Pages();
     if (_pages.size() < pages.size()) _pages.resize(pages.size());
     for (std::size_t index = 0; index < pages.size(); ++index) {
-        Refresh(_pages[index].Texture, _pages[index].Revision, pages[index].Revision, pages[index].Texels.Size,
-                pages[index].Texels.Texels.data(), Gl::Texture::Format::Rgba);
+        Page& page = _pages[index];
+        if (pages[index].Gone()) {
+            page.Texture.reset();
+            continue;
+        }
+        if (page.Texture && page.Revision == pages[index].Revision) continue;
+        const Bitmap& colours = sprites.Colours(static_cast<int>(index));
+        if (!page.Texture || page.Texture->Size() != colours.Size) {
+            page.Texture = std::make_unique<Gl::Texture>(colours.Size, Gl::Texture::WithMipmaps{});
+        }
+        page.Texture->WriteWithMipmaps(colours.Texels.data());
+        page.Revision = pages[index].Revision;
+        sprites.Uploaded(static_cast<int>(index));
     }
     if (fonts) {
         const GlyphSheet& sheet = fonts->Sheet();

@@ -19,7 +19,7 @@ public:
 
     /// Over the bound target, which shows the whole screen of `screenSize` units. `fonts` may be missing when no text
     /// was ever laid out.
-    void Paint(const CanvasDrawing& drawing, const Sprites& sprites, const Fonts* fonts, PictureTextures& pictures,
+    void Paint(const CanvasDrawing& drawing, Sprites& sprites, const Fonts* fonts, PictureTextures& pictures,
                glm::vec2 screenSize);
 
 private:

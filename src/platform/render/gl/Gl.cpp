@@ -53,6 +53,17 @@ Texture::Texture(glm::ivec2 size, const void* texels, Format format) : _size(siz
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+Texture::Texture(glm::ivec2 size, WithMipmaps) : _size(size), _format(Format::Rgba) {
+    while (std::max(size.x, size.y) > 1) size = glm::max(size / 2, 1), ++_levels;
+    glGenTextures(1, &_name);
+    Bind();
+    glTexStorage2D(GL_TEXTURE_2D, _levels, GL_RGBA8, _size.x, _size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 Texture::~Texture() {
     glDeleteTextures(1, &_name);
 }
@@ -62,27 +73,33 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const void* texels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, Layout(_format), GL_UNSIGNED_BYTE, texels);
 }
 
-void Texture::MakeMipmaps(const Texel* texels) {
+void Texture::WriteWithMipmaps(const Texel* texels) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    std::vector<Texel> larger(texels, texels + static_cast<size_t>(_size.x) * _size.y), smaller;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    // Each level is halved from the one before, the first straight from the caller's texels.
+    std::vector<Texel> larger, smaller;
+    const Texel* source = texels;
     glm::ivec2 size = _size;
-    for (int level = 1; size != glm::ivec2(1); ++level) {
+    for (int level = 1; level < _levels; ++level) {
         const glm::ivec2 next = glm::max(size / 2, 1);
         smaller.resize(static_cast<size_t>(next.x) * next.y);
         for (int y = 0; y < next.y; ++y) {
-            const int y0 = std::min(2 * y, size.y - 1), y1 = std::min(2 * y + 1, size.y - 1);
+            const Texel* row0 = source + static_cast<size_t>(std::min(2 * y, size.y - 1)) * size.x;
+            const Texel* row1 = source + static_cast<size_t>(std::min(2 * y + 1, size.y - 1)) * size.x;
+            Texel* out = &smaller[static_cast<size_t>(y) * next.x];
             for (int x = 0; x < next.x; ++x) {
                 const int x0 = std::min(2 * x, size.x - 1), x1 = std::min(2 * x + 1, size.x - 1);
-                const auto at = [&](int column, int row) { return glm::uvec4(larger[row * size.x + column]); };
-                smaller[y * next.x + x] = Texel((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2u) / 4u);
+                out[x] = Texel(
+                    (glm::uvec4(row0[x0]) + glm::uvec4(row0[x1]) + glm::uvec4(row1[x0]) + glm::uvec4(row1[x1]) + 2u) /
+                    4u);
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, next.x, next.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, next.x, next.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
         std::swap(larger, smaller);
+        source = larger.data();
         size = next;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::Bind(int unit) const {

@@ -28,14 +28,18 @@ public:
     /// Without `texels` the contents are undefined until written.
     explicit Texture(glm::ivec2 size, const void* texels = nullptr, Format format = Format::Rgba);
     explicit Texture(const Bitmap& bitmap) : Texture(bitmap.Size, bitmap.Texels.data()) {}
+    /// Red, green, blue and alpha with room for every smaller copy from the start, so that making them does not
+    /// move the texture to larger storage while the first still holds its texels.
+    struct WithMipmaps {};
+    Texture(glm::ivec2 size, WithMipmaps);
     ~Texture();
 
     /// Replaces a rectangle with tightly packed rows.
     void Write(glm::ivec2 corner, glm::ivec2 size, const void* texels);
-    /// Makes smaller copies of these contents of the whole texture, tightly packed red, green, blue and alpha, and
-    /// samples the nearest of them from now on. Made here rather than by the driver, which on the software rasteriser
-    /// first compiles a program for it and then draws every level.
-    void MakeMipmaps(const Texel* texels);
+    /// Writes these contents of the whole texture, tightly packed red, green, blue and alpha, with its smaller copies,
+    /// and samples the nearest of them from now on. Made here rather than by the driver, which on the software
+    /// rasteriser first compiles a program for it and then draws every level. Only for a texture made `WithMipmaps`.
+    void WriteWithMipmaps(const Texel* texels);
     void Bind(int unit = 0) const;
 
     glm::ivec2 Size() const { return _size; }
@@ -45,6 +49,7 @@ private:
     unsigned _name = 0;
     glm::ivec2 _size;
     Format _format;
+    int _levels = 1;
 };
 
 /// A pair of shaders. The version line and `precision highp float` are added in front of both.
