@@ -12,6 +12,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/window/BitmapCache.h"
 #include "platform/window/Folders.h"
 #include "platform/window/Presenter.h"
 #include "platform/window/Window.h"
@@ -41,6 +42,7 @@ Platform::WorldSettings SettingsFor(const LaunchOptions& options) {
     }
     return {.AssetFolders = {AssetFolder()},
             .DataFolder = data,
+            .CacheFolder = Platform::BitmapCache::StandardPath("cinderfront"),
             .Seed = seed(),
             .IdSeed = seed(),
             .AppVersion = std::string(GameVersion())};

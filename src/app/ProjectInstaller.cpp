@@ -118,7 +118,6 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
     scope.Add<UserControlService>().As<IReset>().Eager();
     scope.Add<EnergyService>().As<IReset, IPlayerDataInitializer>().Eager();
     scope.Add<UIFxService>().Eager();
-    TutorialInstaller().InstallBindings(scope);
     scope.Add<DebugValuesService>();
 
     // Rules of the meta-game.
@@ -151,6 +150,9 @@ void ProjectInstaller::InstallBindings(Scope& scope) {
 
     // Settings.
     scope.Keep<SfxSettings>(*_world.GetAssets().Load<SfxSettings>("SfxSettings"));
+
+    // The tutorial, after the rules: it hears of every load after them and is initialised after them.
+    TutorialInstaller().InstallBindings(scope);
 
     // Advertisements.
     scope.Add<MediationAdsHandler>().As<IAdsHandler, IApplicationPause>();

@@ -9,7 +9,9 @@
 #include "frame/state/SceneLoadService.h"
 #include "frame/time/TimeService.h"
 #include "frame/views/InterfaceServices.h"
+#include "meta/ads/AdsService.h"
 #include "meta/analytics/AnalyticsService.h"
+#include "meta/config/DebugValuesService.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/ChestService.h"
 #include "meta/player/CurrencyService.h"
@@ -17,7 +19,9 @@
 #include "meta/player/HeroService.h"
 #include "meta/player/ItemsService.h"
 #include "meta/player/PendingEventsService.h"
+#include "meta/profile/GameLoadRule.h"
 #include "meta/profile/PlayerProfileService.h"
+#include "meta/rules/PlayerLevelUpRewardRule.h"
 #include "meta/support/RealTime.h"
 #include "platform/assets/Json.h"
 #include "scenarios/tutorial/TutorialService.h"
@@ -58,6 +62,13 @@ TEST(Project, ComposesFromTheShippedSettingsAndLoadsTheFirstScenes) {
     EXPECT_EQ(sections[9], &project.Get<EnergyService>());
 
     EXPECT_EQ(sections[10], &project.Get<TutorialService>());
+    // Initialised in binding order; the load rule last, so that it starts loading once all else is ready.
+    const auto initialised = [&]<class... Services>() {
+        return std::vector<Initializable*>{static_cast<Initializable*>(&project.Get<Services>())...};
+    };
+    EXPECT_EQ(project.GetOwn<Initializable>(),
+              (initialised.operator()<AnalyticsService, PlayerProfileService, DebugValuesService,
+                                      PlayerLevelUpRewardRule, TutorialService, AdsService, GameLoadRule>()));
 
     // A player who has been through the training goes from the loader to the menu.
     ::Testing::PassTutorial(project);

@@ -12,6 +12,7 @@
 #include "support/game/BattleWorld.h"
 #include "support/game/Fighter.h"
 #include "support/game/MainStreetRoute.h"
+#include "support/game/MissionRun.h"
 #include "support/game/Thumb.h"
 #include "ui/battle/BattlePopups.h"
 #include "ui/missions/MissionPopups.h"
@@ -167,6 +168,17 @@ TEST_F(MainStreet, TheHeroFightsItsWayUpTheStreetGateByGateAndWinsAtTheTruck) {
     EXPECT_EQ(finishes, 1);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
+
+/// Twenty draws, in two halves that run side by side, from a new player's profile.
+class MainStreetSeeds : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(MainStreetSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
+    // try may, but none may leave a gate shut or an enemy out of reach.
+    Testing::SweepSeeds(Mission, Testing::MainStreetRoute, {}, GetParam(), 10).Expect(9, "Main Street");
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, MainStreetSeeds, testing::Values(std::uint64_t{2}, std::uint64_t{12}));
 
 }  // namespace
 }  // namespace Game

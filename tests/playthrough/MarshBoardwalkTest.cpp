@@ -10,11 +10,14 @@
 namespace Game {
 namespace {
 
+constexpr std::string_view Mission = "Level_Marsh_01";
+/// The profile a player has after the Outskirts, the Ranger at its third step, with the rifle one level up: at
+/// level 3 the pools' fight is won by too thin a margin to hold on every build.
+const Testing::Profile Reached{"Ranger_Common_3", "Rifle_Common_4"};
+
 class Boardwalk : public Testing::MissionTest {
 protected:
-    // The profile a player has after the Outskirts, the Ranger at its third step, with the rifle one level up: at
-    // level 3 the pools' fight is won by too thin a margin to hold on every build.
-    Boardwalk() : MissionTest("Level_Marsh_01", Testing::MarshBoardwalkRoute, {"Ranger_Common_3", "Rifle_Common_4"}) {}
+    Boardwalk() : MissionTest(Mission, Testing::MarshBoardwalkRoute, Reached) {}
 };
 
 TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
@@ -71,6 +74,17 @@ TEST_F(Boardwalk, TheHeroFightsAlongTheCausewayWadesTheSlimeAndWinsOnTheBank) {
 TEST_F(Boardwalk, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
     ExpectStandingToEveryFightLoses("Boardwalk");
 }
+
+/// Twenty draws, in two halves that run side by side.
+class BoardwalkSeeds : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(BoardwalkSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
+    // try may, but none may leave a gate shut or an enemy out of reach.
+    Testing::SweepSeeds(Mission, Testing::MarshBoardwalkRoute, Reached, GetParam(), 10).Expect(9, "Boardwalk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, BoardwalkSeeds, testing::Values(std::uint64_t{2}, std::uint64_t{12}));
 
 }  // namespace
 }  // namespace Game

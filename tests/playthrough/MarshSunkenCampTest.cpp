@@ -10,11 +10,13 @@
 namespace Game {
 namespace {
 
+constexpr std::string_view Mission = "Level_Marsh_02";
+/// The profile a player has after the Outskirts: the Ranger at its third step with the rifle at level 3.
+const Testing::Profile Reached{"Ranger_Common_3", "Rifle_Common_3"};
+
 class SunkenCamp : public Testing::MissionTest {
 protected:
-    /// The profile a player has after the Outskirts: the Ranger at its third step with the rifle at level 3.
-    SunkenCamp()
-        : MissionTest("Level_Marsh_02", Testing::MarshSunkenCampRoute, {"Ranger_Common_3", "Rifle_Common_3"}) {}
+    SunkenCamp() : MissionTest(Mission, Testing::MarshSunkenCampRoute, Reached) {}
 };
 
 TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore) {
@@ -60,6 +62,17 @@ TEST_F(SunkenCamp, TheHeroTakesTheKeeperKeyThroughTheSunkenCampAndWinsOnTheShore
 TEST_F(SunkenCamp, APlayerWhoStandsToEveryFightAndNeverDodgesLoses) {
     ExpectStandingToEveryFightLoses("Sunken Camp");
 }
+
+/// Twenty draws, in two halves that run side by side.
+class SunkenCampSeeds : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SunkenCampSeeds, NoRunOfTheRouteIsStuckWhateverTheDraws) {
+    // Other draws of chance move the enemies, their shots and their drops: a run may end in a death, as a player's
+    // try may, but none may leave a gate shut or an enemy out of reach.
+    Testing::SweepSeeds(Mission, Testing::MarshSunkenCampRoute, Reached, GetParam(), 10).Expect(8, "Sunken Camp");
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, SunkenCampSeeds, testing::Values(std::uint64_t{2}, std::uint64_t{12}));
 
 }  // namespace
 }  // namespace Game

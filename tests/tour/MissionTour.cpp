@@ -42,9 +42,9 @@ void MissionTour::WinAndShoot(Studio& studio, Testing::BattleWorld& world, const
     if (!finish.empty()) {
         world.RunSeconds(0.3f);
         studio.Shoot(finish);
-        world.RunSeconds(2.5f);
+        world.RunSeconds(5.2f);
     } else {
-        world.RunSeconds(2.8f);
+        world.RunSeconds(5.5f);
     }
     studio.Shoot(name);
 }

@@ -10,6 +10,8 @@
 #include "meta/player/CurrencyService.h"
 #include "meta/player/HeroDataModel.h"
 #include "meta/player/HeroService.h"
+#include "meta/player/ItemModel.h"
+#include "meta/player/ItemsService.h"
 #include "meta/player/MissionService.h"
 #include "meta/player/PlayerLevelService.h"
 #include "platform/assets/Assets.h"
@@ -220,6 +222,25 @@ TEST_F(MenuParts, TheUpgradeBadgeLightsForWhatCanBeBoughtAndNeverAtTheTopOfALadd
     currencies.AddCurrency(CurrencyType::Gold, 1);
     run.World.RunFrames(2);
     EXPECT_FALSE(badge.IsLit());
+
+    // An item counts only on a hero the player has: one in the bag does not light the badge, however cheap.
+    auto& items = run.Get<ItemsService>();
+    for (const auto& item : std::vector(items.ItemsList())) items.RemoveItem(item);
+    std::shared_ptr<ItemModel> spare;
+    for (const ItemConfig& config : run.Get<GameConfigService>().Config().ItemConfigs) {
+        spare = items.AddNew(&config, false);
+        if (spare->NextConfig()) break;
+        items.RemoveItem(spare);
+    }
+    ASSERT_TRUE(spare && spare->NextConfig());
+    currencies.AddCurrency(CurrencyType::Scrap, 100'000);
+    run.World.RunFrames(2);
+    ASSERT_TRUE(spare->CurrencyEnoughToUpgrade().Value());
+    EXPECT_FALSE(badge.IsLit());
+    spare->SetAssignedTo(run.Get<HeroService>().Selected().Value());
+    currencies.AddCurrency(CurrencyType::Scrap, 1);
+    run.World.RunFrames(2);
+    EXPECT_TRUE(badge.IsLit());
 }
 
 TEST_F(MenuParts, TabsSwitchScreensAndSlideTheMasksAndTheSettingsOpenOnce) {

@@ -114,6 +114,23 @@ TEST_F(ViewFlow, AViewWhoseHolderGoesMidHideReturnsOnceAndClosesOnce) {
     EXPECT_NE(second, prompt) << "the view went into its pool twice";
 }
 
+TEST_F(ViewFlow, AHolderThatGoesTakesBackItsViewsAndLeavesAnotherHoldersIdAlone) {
+    Object& first = world.SpawnJson(R"({"name": "First", "components": {"ViewHolder": {"holder": "shared"}}})");
+    Object& second = world.SpawnJson(R"({"name": "Second", "components": {"ViewHolder": {"holder": "shared"}}})");
+    world.RunFrames(1);
+    ASSERT_EQ(views.GetHolder("shared"), &first) << "the first holder of an id keeps it";
+    PromptPopupView* prompt = views.ShowView<PromptPopupView>(PromptPopupViewData("A", "", {}), {}, "popup");
+    prompt->SetParent(&second);
+
+    second.Destroy();
+    world.RunFrames(1);
+    EXPECT_FALSE(prompt->GetObject().IsActive()) << "the view went back to its pool";
+    EXPECT_EQ(views.GetHolder("shared"), &first);
+    first.Destroy();
+    world.RunFrames(1);
+    EXPECT_FALSE(views.HasHolder("shared"));
+}
+
 TEST(ShippedMenu, PlaysItsMusicAndHasItsViewLayers) {
     Testing::TestWorld world;
     ::Testing::SetTutorialAside(world);

@@ -35,10 +35,14 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect::Between(low, high);
 }
 
+std::filesystem::path SpriteCacheIn(const std::filesystem::path& cacheFolder) {
+    return cacheFolder.empty() ? cacheFolder : cacheFolder / "sprites";
+}
+
 }  // namespace
 
 CanvasSystem::CanvasSystem(World& world, Scheduler& scheduler, Input& input, Assets& assets)
-    : _world(world), _input(input), _sprites(assets) {
+    : _world(world), _input(input), _sprites(assets, SpriteCacheIn(world.Settings().CacheFolder)) {
     // Each frame's input is taken first of all, so that everything in the frame sees the same fingers.
     _subscriptions += scheduler.On(Phase::Input)
                           .Subscribe(
@@ -50,6 +54,7 @@ CanvasSystem::CanvasSystem(World& world, Scheduler& scheduler, Input& input, Ass
                               },
                               true);
     _subscriptions += scheduler.On(Phase::Layout).Subscribe([this] { LayOut(); });
+    _subscriptions += world.SceneChanged().Subscribe([this] { _lookingForUnseen = true; });
 }
 
 CanvasSystem::~CanvasSystem() = default;
@@ -84,6 +89,9 @@ void CanvasSystem::LayOut() {
         }
     }
     _drawing.Clear();
+    // The first layout of a new scene shows which large sprites the last one alone needed.
+    const bool looking = std::exchange(_lookingForUnseen, false);
+    if (looking) _sprites.LookForUnseen();
     const Vec2 screen = _world.Settings().ScreenSize;
     for (Canvas* canvas : _ordered) {
         Object& root = canvas->GetObject();
@@ -96,6 +104,7 @@ void CanvasSystem::LayOut() {
         Arrange(root, whole);
         Paint(root, 1);
     }
+    if (looking) _sprites.LetUnseenGo();
     _drawing.Finish();
 }
 

@@ -85,6 +85,7 @@ private:
     std::vector<Held> _held;
     Handle<TextField> _focused;
     Handle<DropDown> _openDropDown;
+    bool _lookingForUnseen = false;
     Subscriptions _subscriptions;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 
@@ -14,25 +16,43 @@ constexpr int Gap = 2;
 /// Larger sprites get a page of their own.
 constexpr int SharedLimit = 1024;
 
+/// Sprites as large as the title's logo and larger take tens to hundreds of milliseconds to draw, and are kept.
+constexpr int CachedTexels = 1024 * 600;
+
+}  // namespace
+
 /// The sprite drawn at its own size, or at the largest that a page takes, with premultiplied alpha.
-Bitmap Draw(Assets& assets, const std::string& name) {
-    const std::string document = assets.ReadText(SpriteFolder, name);
+Bitmap Sprites::Draw(const std::string& name) const {
+    const std::string document = _assets.ReadText(SpriteFolder, name);
+    const std::string key = fmt::format("sprite {} {}\n{}", SvgRasteriserVersion(), LargestSide, document);
+    if (std::optional<Bitmap> kept = _cache.Find(key)) return std::move(*kept);
+
     Bitmap bitmap = RasterizeSvg(document);
-    if (std::max(bitmap.Size.x, bitmap.Size.y) > Sprites::LargestSide) {
-        const float scale = static_cast<float>(Sprites::LargestSide) / std::max(bitmap.Size.x, bitmap.Size.y);
+    if (std::max(bitmap.Size.x, bitmap.Size.y) > LargestSide) {
+        const float scale = static_cast<float>(LargestSide) / std::max(bitmap.Size.x, bitmap.Size.y);
         bitmap = RasterizeSvg(document, glm::max(glm::ivec2(glm::vec2(bitmap.Size) * scale), glm::ivec2(1)));
     }
     for (Texel& texel : bitmap.Texels) {
         texel = Texel(texel.r * texel.a / 255, texel.g * texel.a / 255, texel.b * texel.a / 255, texel.a);
     }
+    if (bitmap.Texels.size() >= CachedTexels) _cache.Keep(key, bitmap);
     return bitmap;
 }
 
-}  // namespace
-
 const SpriteFrame& Sprites::Frame(const std::string& name) {
-    if (const auto found = _frames.find(name); found != _frames.end()) return found->second;
-    return _frames.emplace(name, Rasterise(name)).first->second;
+    auto found = _frames.find(name);
+    if (found == _frames.end()) found = _frames.emplace(name, Rasterise(name)).first;
+    if (found->second.Present) _pages[found->second.Page].Seen = _round;
+    return found->second;
+}
+
+void Sprites::LetUnseenGo() {
+    for (Page& page : _pages) {
+        if (!page.Own || page.Gone() || page.Seen == _round) continue;
+        for (const Placed& sprite : page.Sprites) _frames.erase(sprite.Name);
+        const int revision = page.Revision + 1;
+        page = Page{.Revision = revision, .Own = true};
+    }
 }
 
 SpriteFrame Sprites::Rasterise(const std::string& name) {
@@ -43,7 +63,7 @@ SpriteFrame Sprites::Rasterise(const std::string& name) {
     }
     Bitmap bitmap;
     try {
-        bitmap = Draw(_assets, name);
+        bitmap = Draw(name);
     } catch (const std::exception& error) {
         Log::Warning("The sprite \"{}\" cannot be drawn: {}", name, error.what());
         return frame;
@@ -51,8 +71,11 @@ SpriteFrame Sprites::Rasterise(const std::string& name) {
 
     glm::ivec2 corner{0};
     if (std::max(bitmap.Size.x, bitmap.Size.y) > SharedLimit) {
-        frame.Page = static_cast<int>(_pages.size());
-        _pages.push_back({.Size = bitmap.Size, .Texels = Bitmap(bitmap.Size)});
+        const auto free = std::ranges::find_if(_pages, [](const Page& page) { return page.Own && page.Gone(); });
+        frame.Page = static_cast<int>(free - _pages.begin());
+        if (free == _pages.end()) _pages.emplace_back();
+        Page& own = _pages[frame.Page];
+        own = Page{.Size = bitmap.Size, .Texels = Bitmap(bitmap.Size), .Revision = own.Revision, .Own = true};
     } else {
         if (_shelfPage < 0 || !Reserve(_pages[_shelfPage], bitmap.Size, corner)) {
             const int full = _shelfPage;
@@ -82,7 +105,7 @@ const Bitmap& Sprites::Colours(int index) {
     Page& page = _pages[index];
     if (page.Texels.Texels.empty()) {
         page.Texels = Bitmap(page.Size);
-        for (const Placed& sprite : page.Sprites) page.Texels.Paste(Draw(_assets, sprite.Name), sprite.Corner);
+        for (const Placed& sprite : page.Sprites) page.Texels.Paste(Draw(sprite.Name), sprite.Corner);
     }
     return page.Texels;
 }

@@ -20,6 +20,8 @@ struct WorldSettings {
     std::vector<std::filesystem::path> AssetFolders;
     /// Where the store lives. Without one, nothing outlasts the world.
     std::filesystem::path DataFolder;
+    /// Where what is slow to make, such as large sprites, is kept for the next run. Without one it is made each run.
+    std::filesystem::path CacheFolder;
     std::uint64_t Seed = 1;
     /// Seeds the identifiers, the device's among them. Unless a test fixes it, it differs from run to run, so that no
     /// two installations share an identifier.

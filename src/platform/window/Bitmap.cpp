@@ -43,6 +43,11 @@ Bitmap RasterizeSvg(std::string_view document, glm::ivec2 size) {
     return bitmap;
 }
 
+std::string SvgRasteriserVersion() {
+    const SDL_version* version = IMG_Linked_Version();
+    return fmt::format("{}.{}.{}", version->major, version->minor, version->patch);
+}
+
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.Size.x, bitmap.Size.y, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);

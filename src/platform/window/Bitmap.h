@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct Bitmap {
 /// Draws an SVG document as large as fits `size` at its own proportions; a zero size means the document's own.
 /// Needs no window. Throws `std::runtime_error` when the text is no picture.
 Bitmap RasterizeSvg(std::string_view document, glm::ivec2 size = {0, 0});
+/// The version of the library behind `RasterizeSvg`: another may draw the same document a little differently.
+std::string SvgRasteriserVersion();
 
 /// Throws `std::runtime_error` when the file cannot be written.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -125,7 +125,9 @@ void ViewHolder::OnDestroy() {
             }
         }
     }
-    if (_viewService) _viewService->UnregisterHolder(_holder);
+    // Another holder may have taken the id first: its registration stays.
+    if (_viewService && _viewService->HasHolder(_holder) && _viewService->GetHolder(_holder) == &GetObject())
+        _viewService->UnregisterHolder(_holder);
 }
 
 }  // namespace Game::UI::Views

@@ -157,7 +157,8 @@ void UpgradesCountNotificationView::Refresh() {
         }
     }
     for (const auto& item : _itemsService->ItemsList()) {
-        if (!item || !item->CurrencyEnoughToUpgrade().Value() || !item->NextConfig()) continue;
+        // An item in the bag is on no hero, and the empty id would name the first one.
+        if (!item || !item->IsAssigned() || !item->CurrencyEnoughToUpgrade().Value() || !item->NextConfig()) continue;
         const auto owner = _heroService->GetHeroById(item->AssignedHeroId().Value());
         if (owner && owner->IsEnabled().Value()) {
             _container->SetActive(true);

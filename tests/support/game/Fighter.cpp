@@ -185,6 +185,15 @@ bool Fighter::GivenUp(const CollectableBase& loot) const {
            LengthSquared(tried->second.At - loot.GetObject().Position()) <= 0.25f;
 }
 
+bool Fighter::BehindAShutGate(Vec3 hero, Vec3 place) const {
+    Assets& assets = _world.GetAssets();
+    const LayerMask walls =
+        LayerMask::Of(assets.Layer("Default").value_or(0)) | LayerMask::Of(assets.Layer("Fence").value_or(0));
+    const Vec3 from = hero + Vec3(0, 0.6f, 0), way = Vec3(place.x, from.y, place.z) - from;
+    const auto hit = _world.Get<Physics>().CastSphere(from, 0.2f, Normalized(way), Length(way), walls);
+    return hit && hit->Target->GetObject().FindAbove<Zones::ZoneGateController>() != nullptr;
+}
+
 const CollectableBase* Fighter::NearestLoot(Vec3 hero, bool whole) const {
     std::vector<Vec3> mines;
     for (const auto* mine : _world.FindAll<LandmineView>()) mines.push_back(mine->GetObject().Position());
@@ -320,7 +329,8 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
         for (const auto* post : _world.FindAll<Zones::PlayerActionTrigger>()) {
             const Vec3 place = post->GetObject().Position();
             const float away = Length(Ground(place) - Ground(at));
-            if (post->Action() == Zones::PlayerActionTrigger::ActionType::Heal && away > 0.4f && away < HealWithin) {
+            if (post->Action() == Zones::PlayerActionTrigger::ActionType::Heal && away > 0.4f && away < HealWithin &&
+                !BehindAShutGate(at, place)) {
                 _why = "heal";
                 return FreeWay(at, Ground(place) - Ground(at));
             }
@@ -360,13 +370,21 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
             if (now - tried->second.Since > LootTries) tried->second.GivenUp = true;
         }
         if (loot) {
-            _why = "loot";
+            _why = fmt::format("loot {:.1f} {:.1f}", loot->GetObject().Position().x, loot->GetObject().Position().z);
             return FreeWay(at, Ground(loot->GetObject().Position()) - Ground(at));
         }
     }
-    // Waiting on a gate: after whoever is left, wherever they are.
+    // Waiting on a gate: after whoever is left, wherever they are, and with nobody left, after a key left lying,
+    // which the gate may wait for, however far back it fell.
     if (!station) {
-        if (!nearest) return stand();
+        if (!nearest) {
+            for (const auto* key : _world.FindAll<GateKey>()) {
+                if (key->IsCollected()) continue;
+                _why = "key";
+                return FreeWay(at, Ground(key->GetObject().Position()) - Ground(at));
+            }
+            return stand();
+        }
         _why = "hunt";
         return FreeWay(at, Ground(nearest->Position()) - Ground(at));
     }

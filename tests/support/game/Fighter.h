@@ -71,6 +71,8 @@ private:
     std::optional<Platform::Vec2> OutOfLine(Platform::Vec3 hero) const;
     const Game::CollectableBase* NearestLoot(Platform::Vec3 hero, bool whole) const;
     bool GivenUp(const Game::CollectableBase& loot) const;
+    /// A gate that is shut stands on the straight way from the hero to the place.
+    bool BehindAShutGate(Platform::Vec3 hero, Platform::Vec3 place) const;
 
     /// A point 2 units on along the route from where the hero is, not beyond the leg's station.
     Platform::Vec3 AlongRoute(size_t leg, Platform::Vec3 hero) const;

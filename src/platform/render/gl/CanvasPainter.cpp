@@ -94,6 +94,10 @@ void CanvasPainter::Paint(const CanvasDrawing& drawing, Sprites& sprites, const 
     if (_pages.size() < pages.size()) _pages.resize(pages.size());
     for (std::size_t index = 0; index < pages.size(); ++index) {
         Page& page = _pages[index];
+        if (pages[index].Gone()) {
+            page.Texture.reset();
+            continue;
+        }
         if (page.Texture && page.Revision == pages[index].Revision) continue;
         const Bitmap& colours = sprites.Colours(static_cast<int>(index));
         if (!page.Texture || page.Texture->Size() != colours.Size) {
