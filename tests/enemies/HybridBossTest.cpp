@@ -98,13 +98,7 @@ TEST_F(HybridBossFights,
     Object* object = nullptr;
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life);
-        HeroObject().SetPosition(Vec3(0));
-        battle.Hero->Heal();
-        EnemyPoolWorker& worker = battle.SpawnShipped("HybridBoss", Vec3(0, 0, 7));
-        if (object) {
-            EXPECT_EQ(&worker.GetObject(), object) << "the same boss, from its pool";
-        }
-        object = &worker.GetObject();
+        battle.SpawnNextLife("HybridBoss", Vec3(0, 0, 7), object);
         Handle<IEnemy> boss(object->NearestScope().Get<EnemyFacadeValue>().Value());
         ASSERT_TRUE(boss);
         BossJournal journal(battle.Battle().Get<BattleMessenger>(), object->NearestScope().Get<UnitMessenger>(),

@@ -146,13 +146,7 @@ TEST_F(JuggernautFights, FiresThenChargesWarnedLayingFireOnceTwiceAndThriceByPha
     Object* object = nullptr;
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life);
-        HeroObject().SetPosition(Vec3(0));
-        battle.Hero->Heal();
-        EnemyPoolWorker& worker = battle.SpawnShipped("JuggernautBoss", Vec3(0, 0, 9));
-        if (object) {
-            EXPECT_EQ(&worker.GetObject(), object) << "the same boss, from its pool";
-        }
-        object = &worker.GetObject();
+        battle.SpawnNextLife("JuggernautBoss", Vec3(0, 0, 9), object);
         Scope& scope = object->NearestScope();
         Handle<IEnemy> juggernaut(scope.Get<EnemyFacadeValue>().Value());
         auto& view = object->Get<JuggernautWeaponView>();

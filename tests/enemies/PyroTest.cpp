@@ -153,13 +153,7 @@ TEST_F(PyroFights, ClosesInSpraysFlameThatBurnsAtItsRateWithinItsAngleAndDoesSoA
     Object* object = nullptr;
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life);
-        HeroObject().SetPosition(Vec3(0));
-        battle.Hero->Heal();
-        EnemyPoolWorker& worker = battle.SpawnShipped("Pyro", Vec3(0, 0, 8));
-        if (object) {
-            EXPECT_EQ(&worker.GetObject(), object) << "the same pyro, from its pool";
-        }
-        object = &worker.GetObject();
+        EnemyPoolWorker& worker = battle.SpawnNextLife("Pyro", Vec3(0, 0, 8), object);
         Handle<IEnemy> pyro(worker.GetObject().NearestScope().Get<EnemyFacadeValue>().Value());
         auto& flame = *object->FindBelow<::Game::Weapons::FlameWeaponView>(Search::InactiveToo);
 

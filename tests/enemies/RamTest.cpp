@@ -55,14 +55,8 @@ TEST_F(RamFights, LinesUpMarksItsRunChargesThrowsAndStunsTheHeroRestsAndDoesSoAg
     Object* object = nullptr;
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life);
-        HeroObject().SetPosition(Vec3(0));
-        battle.Hero->Heal();
         battle.RunSeconds(rush->NewStunProtectTime);
-        EnemyPoolWorker& worker = battle.SpawnShipped("Ram", Vec3(2, 0, 9));
-        if (object) {
-            EXPECT_EQ(&worker.GetObject(), object) << "the same ram, from its pool";
-        }
-        object = &worker.GetObject();
+        battle.SpawnNextLife("Ram", Vec3(2, 0, 9), object);
         Scope& scope = object->NearestScope();
         Handle<IEnemy> ram(scope.Get<EnemyFacadeValue>().Value());
         Object& aim = *object->FindNamed("Aim");

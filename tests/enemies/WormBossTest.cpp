@@ -113,13 +113,7 @@ TEST_F(WormFights, SpitsBurrowsQuakesAndSurfacesNearTheHeroThroughItsThreePhases
     Object* object = nullptr;
     for (int life = 1; life <= 2; ++life) {
         SCOPED_TRACE(life);
-        HeroObject().SetPosition(Vec3(0));
-        battle.Hero->Heal();
-        EnemyPoolWorker& worker = battle.SpawnShipped("WormBoss", Vec3(1, 0, 7));
-        if (object) {
-            EXPECT_EQ(&worker.GetObject(), object) << "the same worm, from its pool";
-        }
-        object = &worker.GetObject();
+        EnemyPoolWorker& worker = battle.SpawnNextLife("WormBoss", Vec3(1, 0, 7), object);
         IEnemy& boss = Facade(worker);
         Collider& body = object->Get<Collider>();
         int quakes = 0, wormHits = 0, heroHits = 0;

@@ -18,8 +18,6 @@ public:
     void StopGently(float delayTime);
     void SetLoopStatus(bool loop);
 
-    /// False for an object without particle systems, which cannot play.
-    bool CanPlay() const { return _rootParticleSystem != nullptr; }
     bool IsPlaying() const { return _playing; }
 
     void ReturnToPool() override;

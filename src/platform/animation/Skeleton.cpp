@@ -89,14 +89,4 @@ void Skeleton::Joint::Apply() {
     if (shown(Posed) != shown(before)) Target->SetActive(shown(Posed));
 }
 
-void StrikePose(Object& root, const AnimationClip& clip, float progress) {
-    std::vector<std::string> joints;
-    const std::vector<size_t> jointOfTrack = clip.ListJoints(joints);
-    Skeleton skeleton(root, joints);
-    skeleton.Begin();
-    skeleton.Mix(clip, jointOfTrack, progress, 1);
-    skeleton.EndLayer(false);
-    skeleton.Apply();
-}
-
 }  // namespace Platform

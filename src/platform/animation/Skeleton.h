@@ -48,7 +48,4 @@ private:
     std::vector<Joint> _joints;
 };
 
-/// Puts an object and its joints, which stand at rest, into a clip's pose. For pictures and tests.
-void StrikePose(Object& root, const AnimationClip& clip, float progress);
-
 }  // namespace Platform

@@ -14,7 +14,6 @@ public:
     const Asset<SoundClip>& Clip() const { return _clip; }
     /// Stops what is playing.
     void SetClip(Asset<SoundClip> clip);
-    bool Loops() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
     float Pitch() const { return _pitch; }
     void SetPitch(float pitch) { _pitch = pitch; }

@@ -64,7 +64,6 @@ public:
     /// A sprite's name, as in the sprites folder; an unknown one draws nothing and is logged once.
     void SetSprite(std::string name) { _sprite = std::move(name); }
     /// A picture written by texels or drawn by a camera takes the sprite's place.
-    const std::shared_ptr<Picture>& GetPicture() const { return _picture; }
     void SetPicture(std::shared_ptr<Picture> picture) { _picture = std::move(picture); }
 
     float FillAmount() const { return _fillAmount; }
@@ -73,7 +72,6 @@ public:
     void SetFill(Fill fill) { _fill = fill; }
     /// A touch counts only where the texel's alpha reaches this; 0 takes the whole rectangle.
     void SetHitAlpha(float threshold) { _hitAlpha = threshold; }
-    float CornerRadius() const { return _corner; }
 
     void Paint(CanvasDrawing& drawing, CanvasSystem& canvas, float alpha) override;
     bool Hits(Vec2 localPoint, CanvasSystem& canvas) override;

@@ -12,14 +12,8 @@ class Label : public Graphic {
 public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
-    float FontSize() const { return _size; }
-    void SetFontSize(float size) { _size = size; }
     void SetAlign(TextAlign align) { _align = align; }
     void SetMarkup(bool markup) { _markup = markup; }
-    void SetOutline(const Color& outline, float width) {
-        _outline = outline;
-        _outlineWidth = width;
-    }
 
     void Paint(CanvasDrawing& drawing, CanvasSystem& canvas, float alpha) override;
     /// As last set; empty until it is first laid out.

@@ -62,7 +62,7 @@ void TextField::SetFocused(bool focused) {
 void TextField::Type(const Input& input) {
     std::string text = _text;
     std::size_t caret = std::min(_caret, text.size());
-    bool submitted = false;
+    bool entered = false;
     for (const Keystroke& stroke : input.Keystrokes()) {
         if (!stroke.Pressed) {
             std::string typed;
@@ -95,7 +95,7 @@ void TextField::Type(const Input& input) {
             case Key::Right: caret = NextStart(text, caret); break;
             case Key::Home: caret = 0; break;
             case Key::End: caret = text.size(); break;
-            case Key::Enter: submitted = true; break;
+            case Key::Enter: entered = true; break;
             default: break;
         }
     }
@@ -107,10 +107,7 @@ void TextField::Type(const Input& input) {
     }
     if (moved) _blink = 0;
     Show();
-    if (submitted) {
-        _submitted.Emit(_text);
-        GetWorld().Get<CanvasSystem>().Focus(nullptr);
-    }
+    if (entered) GetWorld().Get<CanvasSystem>().Focus(nullptr);
 }
 
 void TextField::Show() {

@@ -11,13 +11,12 @@ namespace Platform {
 class Input;
 
 /// A line of text that the player types into. A tap gives it the focus and a tap elsewhere takes it away; while it
-/// has the focus it takes typing, Backspace, Delete, Home, End and the arrows, and Enter submits it.
+/// has the focus it takes typing, Backspace, Delete, Home, End and the arrows, and Enter lets it go.
 class TextField : public Touchable {
 public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
     const Stream<std::string>& Changed() const { return _changed; }
-    const Stream<std::string>& Submitted() const { return _submitted; }
     bool IsFocused() const { return _focused; }
     /// Where the caret stands, in bytes of the text.
     std::size_t Caret() const { return _caret; }
@@ -47,7 +46,7 @@ private:
     std::size_t _caret = 0;
     bool _focused = false;
     float _blink = 0;
-    Stream<std::string> _changed, _submitted;
+    Stream<std::string> _changed;
 };
 
 /// A button that opens a list of choices under it; a tap on one picks it and closes the list, a tap elsewhere only

@@ -7,7 +7,6 @@
 #include "platform/container/Scope.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CollisionSpace.h"
-#include "platform/physics/FlatCollider.h"
 #include "platform/reactive/Scheduler.h"
 #include "platform/scene/Object.h"
 
@@ -141,13 +140,6 @@ void Physics::SyncColliders() {
     _space->Balance();
 }
 
-FlatCollider* Physics::FlatColliderAt(Vec2 point, LayerMask layers) const {
-    for (auto collider = _flatColliders.rbegin(); collider != _flatColliders.rend(); ++collider) {
-        if (layers.Has((*collider)->GetObject().Layer()) && (*collider)->Contains(point)) return *collider;
-    }
-    return nullptr;
-}
-
 void Physics::Add(Collider& collider) {
     collider.FollowObject();
     _space->Insert(*collider._entry, collider.GetObject().Layer());
@@ -278,7 +270,7 @@ void Physics::ShowBodies() {
 
 void AddPhysicsModule(Scope& systems, TypeTable& types) {
     systems.Add<Physics>();
-    types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, ConvexCollider, FlatCollider>();
+    types.Add<Body, BoxCollider, SphereCollider, CapsuleCollider, ConvexCollider>();
 }
 
 }  // namespace Platform

@@ -13,7 +13,6 @@ namespace Platform {
 
 class Assets;
 class CollisionSpace;
-class FlatCollider;
 class Scheduler;
 class Scope;
 class TypeTable;
@@ -47,16 +46,12 @@ public:
     /// The same without allocating: as many as fit into the buffer.
     std::span<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers, std::span<Collider*> buffer);
 
-    /// Of the flat colliders of those layers that hold the point, in the world's x and y, the one switched on last.
-    FlatCollider* FlatColliderAt(Vec2 point, LayerMask layers) const;
-
     /// Catches up with objects that have moved, ahead of the next fixed step.
     void SyncColliders();
 
 private:
     friend Body;
     friend Collider;
-    friend FlatCollider;
 
     /// Two colliders that touch in one step, the older one first.
     struct Touch;
@@ -82,7 +77,6 @@ private:
     std::unique_ptr<CollisionSpace> _space;
     std::vector<Collider*> _colliders;
     std::vector<Body*> _dynamicBodies;
-    std::vector<FlatCollider*> _flatColliders;
     std::vector<Touch> _touches, _earlierTouches;
     Subscriptions _phases;
 };

@@ -23,12 +23,6 @@ Light Stage::CurrentLight() const {
     return Lights.Members().empty() ? Lighting().ToLight() : Lights.Members().back()->ToLight();
 }
 
-Shot Stage::ShotOf(const Camera& camera) const {
-    Shot shot;
-    Shoot(camera, shot);
-    return shot;
-}
-
 void Stage::Shoot(const Camera& camera, Shot& shot) const {
     shot.From = camera.CurrentSight();
     shot.Lighting = CurrentLight();

@@ -45,9 +45,8 @@ public:
     Camera* MainCamera() const;
     Light CurrentLight() const;
 
-    /// What the camera sees now, apart from the solid part of the scenery.
-    Shot ShotOf(const Camera& camera) const;
-    /// The same into a shot of the last frame, whose lists keep their room, so that a frame allocates nothing.
+    /// What the camera sees now, apart from the solid part of the scenery, into a shot of the last frame, whose
+    /// lists keep their room, so that a frame allocates nothing.
     void Shoot(const Camera& camera, Shot& shot) const;
     /// What lies over the canvas of a screen of that size.
     void ShootOverlay(Vec2 screenSize, Shot& shot) const;

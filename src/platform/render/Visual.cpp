@@ -12,11 +12,6 @@ Bounds Visual::WorldBounds() const {
     return extent.IsEmpty() ? Bounds{position, position} : Bounds{extent.Min, extent.Max};
 }
 
-bool Visual::IsOnScreen() const {
-    const Camera* camera = GetStage().MainCamera();
-    return IsRunning() && camera && camera->CurrentSight().Sees(WorldExtent());
-}
-
 void Visual::OnEnable() {
     GetStage().Visuals.Add(*this);
 }

@@ -15,8 +15,6 @@ class Visual : public Component {
 public:
     /// The box around what it draws; a point at its object when that is nothing.
     Bounds WorldBounds() const;
-    /// Whether it shows and may be in the main camera's sight.
-    bool IsOnScreen() const;
 
     /// Multiplies all its colours. An alpha below 1 lets what is behind show through.
     const Color& Tint() const { return _tint; }

@@ -150,12 +150,6 @@ void Object::SetRotation(Quat rotation) {
     SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation));
 }
 
-void Object::Face(Vec3 point) {
-    if (const Vec3 direction = Normalized(point - Position()); direction != Vec3(0)) {
-        SetRotation(FacingRotation(direction));
-    }
-}
-
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
     const Vec3 scale = Scale();
     const bool even = scale.x == scale.y && scale.y == scale.z;

@@ -83,8 +83,6 @@ public:
     Vec3 Forward() const { return Rotation() * WorldForward; }
     Vec3 Right() const { return Rotation() * WorldRight; }
     Vec3 Up() const { return Rotation() * WorldUp; }
-    /// Turns its forward direction to the point.
-    void Face(Vec3 point);
 
     /// From its own space to the world's.
     const Mat4& Matrix() const { return Placed()._matrix; }

@@ -12,8 +12,8 @@
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "support/game/StandInHero.h"
 #include "support/game/TestUnit.h"
-#include "units/health/UnitParameters.h"
 #include "units/registry/BattleUnits.h"
 
 namespace Game {
@@ -34,45 +34,6 @@ public:
     }
 
     FIELDS(BattleTestInstaller, (Installer));
-};
-
-/// A hero that only counts what the level's helpers ask of it.
-class CountingHero final : public IPlayerHero {
-public:
-    const Property<int>& MaxHealth() const override { return _health; }
-    const Property<int>& Health() const override { return _health; }
-    const Property<bool>& IsAlive() const override { return _alive; }
-    Vec3 Position() const override { return Vec3(0); }
-    Vec3 AttackPosition() const override { return Vec3(0); }
-    Vec3 Forward() const override { return WorldForward; }
-    void TakeDamage(DamageInfo, Vec3, IBattleUnit*, std::optional<Vec3>) override {}
-    bool AddEffect(std::unique_ptr<UnitEffectBase>) override { return false; }
-    void CancelEffect(std::string_view) override {}
-    bool HasEffect(std::string_view) const override { return false; }
-    bool CanBeTarget() const override { return true; }
-    void SetCanBeTarget(bool) override {}
-    void ShowRequest() override {}
-    void HideRequest() override {}
-    bool IsShown() const override { return true; }
-    const std::string& Uid() const override { return _uid; }
-    Game::Attitude Attitude() const override { return Game::Attitude::PlayerHero; }
-    const Property<Handle<IUnitWeaponModel>>& CurrentWeapon() const override { return _weapon; }
-    const Property<bool>& IsActionFree() const override { return _alive; }
-    const IUnitParametersRead& UnitParameters() const override { return _parameters; }
-    void ReloadWeapon() override { Asked.push_back("reload"); }
-    void Heal() override { Asked.push_back("heal"); }
-    void Heal(float) override { Asked.push_back("part"); }
-    void Push(Vec3, DamageInfo, float, float, IBattleUnit*) override {}
-
-    std::vector<std::string> Asked;
-
-private:
-    Property<int> _health{100};
-    Property<bool> _alive{true};
-    std::string _uid = "hero";
-    Property<Handle<IUnitWeaponModel>> _weapon;
-    Property<std::shared_ptr<const Settings::EnemySettings>> _settings;
-    BattleUnit::UnitParameters _parameters{_settings};
 };
 
 constexpr AreaSet OnFoot = AreaBit(NavigationArea::Walkable);
@@ -253,7 +214,7 @@ TEST_F(ZonesTest, AHelperReloadsOrHealsTheHeroOnlyOnceThereIsOne) {
         world.RunFrames(1);
     };
     fire("Ammo");
-    CountingHero hero;
+    Testing::StandInHero hero;
     bus->RaiseEvent(PlayerHeroSpawnedEvent(&hero));
     for (const char* name : {"Ammo", "Medic", "Idle"}) fire(name);
     EXPECT_THAT(hero.Asked, ElementsAre("reload", "heal")) << "the first reload came before the hero";

@@ -224,13 +224,6 @@ TEST_F(Animation, ALazyOneMovesOnlyVitalJointsUntilItIsSeen) {
     EXPECT_EQ(leg->LocalPosition().y, 2);
 }
 
-TEST_F(Animation, AFigureCanBePosedWithoutAnAnimator) {
-    Object& figure = world.SpawnJson(R"({"children": [{"name": "Arm"}, {"name": "Tail", "scale": 3}]})");
-    StrikePose(figure, *world.GetAssets().Load<ClipSet>("TestMoves")->Clips.at("Reach"), 0.25f);
-    EXPECT_EQ(figure.FindNamed("Arm")->LocalPosition().x, 2);
-    EXPECT_EQ(figure.FindNamed("Tail")->LocalScale(), Vec3(6));
-}
-
 TEST_F(Animation, FaultsAreReportedWithTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"states": {"A": {"to": ["B"]}}})", "states.A.to[0]: no state \"B\""},

@@ -94,16 +94,14 @@ TEST_F(ControlsTest, ADropDownOpensUnderItselfPicksATappedRowAndClosesOnATapElse
     EXPECT_FALSE(lifted);
 }
 
-TEST_F(ControlsTest, ATextFieldTakesTypingWhileFocusedAndSubmitsOnEnter) {
+TEST_F(ControlsTest, ATextFieldTakesTypingWhileFocusedAndLetsGoOnEnter) {
     Object& root = Show(R"({"name": "Name", "extends": "TextField", "components": {"TextField": {"limit": 8}}},
                           {"name": "Elsewhere", "components": {"Element": {"position": [0, 800], "size": 200},
                                                                "Image": {}}})");
     auto& field = root.FindNamed("Name")->Get<TextField>();
     Object& hint = *root.FindNamed("Name/Hint");
-    std::vector<std::string> changes, submitted;
+    std::vector<std::string> changes;
     const Subscription changing = field.Changed().Subscribe([&](const std::string& text) { changes.push_back(text); });
-    const Subscription submitting =
-        field.Submitted().Subscribe([&](const std::string& text) { submitted.push_back(text); });
 
     Type({std::string("ignored")});
     EXPECT_EQ(field.Text(), "");
@@ -126,7 +124,7 @@ TEST_F(ControlsTest, ATextFieldTakesTypingWhileFocusedAndSubmitsOnEnter) {
     Type({Key::End, std::string("12345"), Key::Left, Key::Delete});
     EXPECT_EQ(field.Text(), "<b>Жук1");  // At most 8 characters, and Delete takes the one after the caret.
     Type({Key::Enter});
-    EXPECT_THAT(submitted, ElementsAre("<b>Жук1"));
+    EXPECT_EQ(field.Text(), "<b>Жук1");
     EXPECT_FALSE(field.IsFocused());
     EXPECT_FALSE(input.WantsText());
     EXPECT_FALSE(changes.empty());

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/physics/Body.h"
-#include "platform/physics/FlatCollider.h"
 #include "platform/physics/Physics.h"
 #include "support/platform/TestWorld.h"
 
@@ -293,33 +292,6 @@ TEST_F(PhysicsTest, TriggersReportEachOtherOnce) {
     Place("yard", "CameraBounds", {}, R"("BoxCollider": {"trigger": true, "size": 20})");
     Steps(1);
     EXPECT_THAT(Heard(), ElementsAre("eye entered yard", "eye stayed yard"));
-}
-
-TEST_F(PhysicsTest, FlatCollidersAreFoundByPointsInTheirPlane) {
-    // A stick lying across a pad, seen from the front: the stick came later, so it is on top.
-    Object& pad = Place("pad", "UI", {100, 200, 5}, R"("FlatCollider": {"size": [200, 100], "center": [0, 50]})");
-    pad.SetRotation(Quat(glm::radians(Vec3(0, 0, 90))));
-    const Object& stick = Place("stick", "UI", {100, 250, 0}, R"("FlatCollider": {"radius": 20})");
-    const Object& hidden = Place("hidden", "Default", {100, 250, 0}, R"("FlatCollider": {"radius": 500})");
-    _world.SpawnJson(R"({"active": false, "layer": "UI", "components": {"FlatCollider": {"size": 1000}}})");
-    const auto at = [&](Vec2 point) -> std::string {
-        const FlatCollider* found = _physics.FlatColliderAt(point, Mask("UI"));
-        return found ? found->GetObject().Name() : "none";
-    };
-
-    const std::pair<Vec2, std::string> cases[] = {
-        {{100, 250}, "stick"}, {{114, 264}, "stick"},  {{85, 265}, "pad"},  {{50, 150}, "pad"},
-        {{0.1f, 250}, "pad"},  {{-0.1f, 250}, "none"}, {{50, 349}, "none"}, {{0, 0}, "none"},
-    };
-    for (const auto& [point, name] : cases) EXPECT_EQ(at(point), name) << point.x << ", " << point.y;
-    EXPECT_EQ(_physics.FlatColliderAt({100, 250}, Mask("Default")), &hidden.Get<FlatCollider>());
-
-    EXPECT_THAT(pad.Get<FlatCollider>().WorldCenter(), IsAt(Vec3(50, 200, 0)));
-    pad.SetLocalScale(Vec3(2, 1, 1));
-    EXPECT_LT(Distance(pad.Get<FlatCollider>().WorldExtents(), Vec2(50, 200)), 0.01f);
-    EXPECT_EQ(at({50, 390}), "pad");
-    stick.Get<FlatCollider>().GetObject().SetActive(false);
-    EXPECT_EQ(at({95, 250}), "pad");
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(Drawing, CamerasSeeWhatIsInSightAndWhatThrowsItsShadowIntoIt) {
         {"name": "Tower", "position": [-14, 0, 8], "components": {"Shapes": ["box 1 30 1 #ff0000 on 0 0 0"]}},
         {"name": "Ground", "components": {"Scenery": ["ground 10 10 #808080"]}}]})");
     world.Step(0);
-    const Shot shot = stage.ShotOf(*stage.MainCamera());
+    Shot shot;
+    stage.Shoot(*stage.MainCamera(), shot);
     std::vector<const Mesh*> seen;
     for (const PlacedMesh& mesh : shot.Meshes) seen.push_back(mesh.Source);
     const auto meshOf = [&](std::string_view name) {
@@ -131,7 +132,8 @@ TEST_F(Drawing, AShotOfTheNextFrameReusesTheRoomOfTheLastAndComesOutTheSame) {
     EXPECT_EQ(Testing::AllocationsIn([&] { stage.Shoot(camera, reused); }), 0u);
 
     // Blended things come by order, then far to near, then as they were added.
-    const Shot fresh = stage.ShotOf(camera);
+    Shot fresh;
+    stage.Shoot(camera, fresh);
     ASSERT_EQ(reused.Blended.Vertices.size(), fresh.Blended.Vertices.size());
     std::vector<std::string> order;
     for (size_t vertex = 0; vertex < reused.Blended.Vertices.size(); ++vertex) {

@@ -185,8 +185,6 @@ TEST_F(Objects, KeepTheirPoseAcrossParents) {
 
     const Vec3 angles(20, -130, 45);
     EXPECT_NEAR(Distance(EulerAngles(EulerRotation(angles)), angles), 0, 1e-3);
-    crate.Face({10, 5, 2});
-    EXPECT_NEAR(Distance(crate.Forward(), WorldUp), 0, 1e-5);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/game/AiBattle.h"
 
+#include "battle/hero/HeroUnit.h"
+#include "enemies/EnemyPool.h"
 #include "enemies/EnemyVisualData.h"
 #include "enemies/ai/AiController.h"
 #include "platform/animation/Animator.h"
@@ -148,6 +150,17 @@ void AiBattle::Release(Object& enemy) {
     scope.Get<Enemies::EnemySettingsValue>().Set(nullptr);
     scope.Get<Enemies::EnemyFacadeValue>().Set({});
     scope.Get<Property<Handle<IBattleUnit>>>().Set({});
+}
+
+Enemies::EnemyPoolWorker& AiBattle::SpawnNextLife(const std::string& recordId, Vec3 place, Object*& last) {
+    Battle().Get<PlayerHeroSpawner>().Hero()->SetPosition(Vec3(0));
+    Hero->Heal();
+    Enemies::EnemyPoolWorker& worker = SpawnShipped(recordId, place);
+    if (last) {
+        EXPECT_EQ(&worker.GetObject(), last) << "the same " << recordId << ", from its pool";
+    }
+    last = &worker.GetObject();
+    return worker;
 }
 
 std::shared_ptr<const Settings::EnemySettings> AiBattle::Settings(const std::string& weaponId, float sightDistance,

@@ -47,6 +47,11 @@ public:
                                  bool appear = true);
     /// Back to the pool.
     void Release(Platform::Object& enemy);
+    /// The next life of a shipped enemy in a fight that is played again: the hero back at the origin and healed,
+    /// then the enemy from its pool. From the second life on it must be the object of the last life, `last`, which
+    /// then points at it.
+    Game::Enemies::EnemyPoolWorker& SpawnNextLife(const std::string& recordId, Platform::Vec3 place,
+                                                  Platform::Object*& last);
     /// Settings of an enemy kind made here, armed with this weapon. The special settings are not copied.
     static std::shared_ptr<const Game::Settings::EnemySettings> Settings(
         const std::string& weaponId, float sightDistance = 9,

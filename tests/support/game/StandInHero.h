@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "battle/abilities/HeroAbilities.h"
 #include "battle/registries/EnemyKillRegistryService.h"
 #include "battle/registries/ZoneService.h"
@@ -40,7 +43,7 @@ private:
     Platform::Stream<Game::ShotKind> _attacks;
 };
 
-/// A hero that stands where it is put and carries what it is handed.
+/// A hero that stands where it is put, carries what it is handed and notes what it is asked to do.
 class StandInHero final : public Game::IPlayerHero {
 public:
     const Platform::Property<int>& MaxHealth() const override { return _health; }
@@ -65,12 +68,14 @@ public:
     }
     const Platform::Property<bool>& IsActionFree() const override { return Alive; }
     const Game::IUnitParametersRead& UnitParameters() const override { return _parameters; }
-    void ReloadWeapon() override {}
-    void Heal() override {}
-    void Heal(float) override {}
+    void ReloadWeapon() override { Asked.push_back("reload"); }
+    void Heal() override { Asked.push_back("heal"); }
+    void Heal(float) override { Asked.push_back("part"); }
     void Push(Platform::Vec3, Game::DamageInfo, float, float, Game::IBattleUnit*) override {}
 
     Platform::Vec3 Place{0};
+    /// What it was asked to do, in order: "reload", "heal" and "part" (a heal by a share).
+    std::vector<std::string> Asked;
     Platform::Property<bool> Alive{true};
     Platform::Property<Platform::Handle<Game::IUnitWeaponModel>> Weapon;
 

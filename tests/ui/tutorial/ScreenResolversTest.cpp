@@ -81,6 +81,16 @@ TEST_F(Resolvers, FindTheirTargetAtEveryReadAndYieldZeroWhenItIsMissing) {
     EXPECT_EQ(world.Logs.Take("Cant resolve Shapes"), 1);
 }
 
+TEST_F(Resolvers, MeasureAnElementAsItIsDrawn) {
+    // A button that a step pulses, or a popup still growing in, is ringed where it stands on the screen: its corner and
+    // its size both follow its scale.
+    world.SceneRoot().FindNamed("Tab")->SetLocalScale({1.5f, 1.5f, 1});
+    world.RunFrames();
+    const auto tab = ScreenRectResolver::Create<Element>(
+        world, [](const Element& element) { return element.GetObject().Name() == "Tab"; });
+    EXPECT_EQ(tab->Rect(), (Rect{100, 200, 450, 180}));
+}
+
 TEST(FadeHoles, MeasureCirclesAndStadiumsRoundTheirTargets) {
     struct Fixed final : IRectResolver {
         ::Platform::Rect Value;

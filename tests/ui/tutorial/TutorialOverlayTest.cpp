@@ -148,6 +148,49 @@ TEST_F(Overlay, ShowsOneHintOfAKindWhereItsTargetIs) {
     EXPECT_TRUE(world.Logs.TakeProblems().empty());
 }
 
+TEST_F(Overlay, ABounceAnswersItsOwnIdAndEveryBounceStopsAtTheScaleItStartedFrom) {
+    // The battle again, with the hero's health bar over its head.
+    world.LoadBattle(false, R"("UiInstaller": {"enemyBarTemplate": "EnemyHealthBar", "heroBarTemplate": "HeroHealthBar",
+                                               "healthBarRoot": "Overlay/HealthBars"})");
+    ASSERT_NE(world.WaitForHero(), nullptr);
+    world.RunFrames(2);
+    const auto bouncers = world.FindAll<TutorialTransformBouncer>();
+    ASSERT_EQ(bouncers.size(), 1u) << "the hero's clip bar";
+    const Object& bar = bouncers.front()->GetObject();
+    const Vec3 rest = bar.LocalScale();
+    const auto bounce = [&](std::string id, int count) {
+        TutorialStartBounceRequest request;
+        request.Id = std::move(id);
+        request.Count = count;
+        messenger.RaiseEvent(request);
+        world.RunSeconds(0.25f);
+    };
+
+    bounce("other_bar", -1);
+    EXPECT_EQ(bar.LocalScale(), rest);
+    bounce("", -1);
+    EXPECT_EQ(bar.LocalScale(), rest) << "an empty id starts nothing";
+
+    // Two pulses of a second each, then it rests where it began.
+    bounce("reload_bar", 2);
+    EXPECT_GT(bar.LocalScale().x, rest.x);
+    world.RunSeconds(2);
+    EXPECT_EQ(bar.LocalScale(), rest);
+
+    // Stopped half-way, by its id or by the empty one that stops them all, it snaps back at once.
+    bounce("reload_bar", -1);
+    messenger.RaiseEvent(TutorialStopBounceRequest{});
+    EXPECT_EQ(bar.LocalScale(), rest);
+    bounce("reload_bar", -1);
+    TutorialStopBounceRequest stop;
+    stop.Id = "other_bar";
+    messenger.RaiseEvent(stop);
+    EXPECT_GT(bar.LocalScale().x, rest.x);
+    stop.Id = "reload_bar";
+    messenger.RaiseEvent(stop);
+    EXPECT_EQ(bar.LocalScale(), rest);
+}
+
 TEST_F(Overlay, TheRingAndTheOfficersHeadKeepToTheScreen) {
     // The weapon's reach on the ground, wider than the screen and running off its bottom.
     messenger.RaiseEvent(TutorialShowCircleAnimationRequest(Rect{-400, -300, 1880, 1700}));
