@@ -133,6 +133,7 @@ private:
 /// its crowd through an autosave.
 Benchmarks::Figures PlayBusiest() {
     Player player(true);
+    std::fprintf(stderr, "menu: resident %.1f MB (peak %.1f)\n", ResidentMegabytes(), PeakResidentMegabytes());
     std::string busiest;
     double slowestLoad = 0, busiestFrame = 0;
     for (const std::string& mission : player.Missions()) {
@@ -141,7 +142,8 @@ Benchmarks::Figures PlayBusiest() {
         std::vector<double> frames;
         for (int frame = 0; frame < 90; ++frame) frames.push_back(player.Frame());
         const double frame = Percentile(frames, 0.5);
-        std::fprintf(stderr, "%s: load %.1f ms, frame %.1f ms\n", mission.c_str(), load, frame);
+        std::fprintf(stderr, "%s: load %.1f ms, frame %.1f ms, resident %.1f MB (peak %.1f)\n", mission.c_str(), load,
+                     frame, ResidentMegabytes(), PeakResidentMegabytes());
         slowestLoad = std::max(slowestLoad, load);
         if (frame > busiestFrame) busiest = mission, busiestFrame = frame;
         player.Leave();

@@ -45,11 +45,12 @@ TEST_F(InstalledGame, StartsFromAnyWorkingFolderAndQuitsWhenAsked) {
     const int output = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     // Under the sanitizers the drawing driver's and the desktop bus's own leaks would end the game with a failure; the
     // game's own code is checked for leaks by the tests that run it in their process.
-    const pid_t game = Testing::StartProgram({program(), "--size", "270x584", "--data-dir", folder / "data"},
-                                             {.Output = output,
-                                              .Errors = output,
-                                              .Folder = folder / "elsewhere",
-                                              .Environment = {"ASAN_OPTIONS=detect_leaks=0"}});
+    const pid_t game = Testing::StartProgram(
+        {program(), "--size", "270x584", "--data-dir", folder / "data"},
+        {.Output = output,
+         .Errors = output,
+         .Folder = folder / "elsewhere",
+         .Environment = {"ASAN_OPTIONS=detect_leaks=0", "XDG_CACHE_HOME=" + (folder / "cache").string()}});
     close(output);
 
     // The window opens only once the assets are found; a scene that fails to load ends the game at once.
@@ -68,6 +69,9 @@ TEST_F(InstalledGame, StartsFromAnyWorkingFolderAndQuitsWhenAsked) {
     if (!ended) kill(game, SIGKILL);
     EXPECT_EQ(ended, 0) << Contents(said);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "data/store.sqlite")) << "The quit was not saved";
+    // The title's large pictures are kept for the next start, in the user's cache.
+    const std::filesystem::path kept = folder / "cache/cinderfront/sprites";
+    EXPECT_TRUE(std::filesystem::is_directory(kept) && !std::filesystem::is_empty(kept));
 }
 
 TEST_F(InstalledGame, WithoutItsAssetsSaysWhereItLookedAndNeverTakesTheSources) {

@@ -17,6 +17,7 @@
 #include "ui/missions/MissionPopups.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/shop/ShopViews.h"
+#include "units/registry/BattleUnits.h"
 
 namespace Testing {
 
@@ -68,8 +69,14 @@ bool CampaignPlayer::Play(const CampaignMission& mission, int tries) {
             fmt::print("{}: fell on leg {} of {} after {:.0f} s, {} kills, {} abilities\n", mission.Id, result.Legs,
                        mission.Route.size(), result.Seconds, result.Figures.Kills, result.Abilities);
         } else {
+            std::string left;
+            for (const auto& enemy : _world.SceneRoot().NearestScope().Get<BattleUnits>().EnemiesActive()) {
+                if (!enemy || !enemy->IsAlive().Value()) continue;
+                left += fmt::format("; {} of {} at {:.1f}, {:.1f}", enemy->WaveSpawnInfoId(), enemy->SpawnerId(),
+                                    enemy->Position().x, enemy->Position().z);
+            }
             ADD_FAILURE() << mission.Id << ": stuck short of leg " << result.Legs << " at " << run.Hero().x << ", "
-                          << run.Hero().z;
+                          << run.Hero().z << left;
             return false;
         }
         // The result counts its rewards up; then on to the menu.

@@ -1,6 +1,6 @@
-// The campaign played in one sitting through the composed game, by touch alone and without cheats: the map's own
-// button starts each mission in turn, the player fights it with the stick and the ability buttons, and between
-// missions spends what it earned in the menu.
+// The campaign played in one sitting through the composed game, by touch alone and without cheats: a new player goes
+// through the training, then the map's own button starts each mission in turn, the player fights it with the stick
+// and the ability buttons, and between missions spends what it earned in the menu.
 
 #include <gmock/gmock.h>
 
@@ -16,6 +16,7 @@
 #include "records/GameConfig.h"
 #include "support/game/LoadingBayRoute.h"
 #include "support/game/MainStreetRoute.h"
+#include "support/game/NewPlayer.h"
 #include "support/platform/TemporaryFolder.h"
 
 namespace Game {
@@ -55,11 +56,16 @@ void Print(const std::vector<Testing::CampaignEntry>& entries) {
     }
 }
 
-TEST(Campaign, APlayerGoesThroughEveryMissionByTouchAndSpendsWhatItEarns) {
+TEST(Campaign, ANewPlayerGoesThroughTheTrainingAndEveryMissionByTouchAndSpendsWhatItEarns) {
     Testing::TemporaryFolder folder;
-    // The tutorial's own run plugs in here: from a new profile through both training missions and the menu's
-    // stages. The menu world stands where it leaves a player, the training passed and the map open on Main Street.
-    Testing::MenuWorld world(folder.Path());
+    // From an empty data folder and the title's button through both training missions and the menu's lessons, to
+    // the map open on the campaign's first mission.
+    Testing::NewPlayer newcomer(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(newcomer.ReachTheCampaign());
+    Testing::MenuWorld& world = newcomer.World();
+    EXPECT_THAT(newcomer.completed, testing::ElementsAreArray(Testing::TutorialStages));
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty()) << "in the training";
+    fmt::print("Training: {:.0f} s of game time\n", newcomer.Now());
     const std::vector<CampaignMission> missions = Shipped(world);
     ASSERT_GE(missions.size(), 5u);
 

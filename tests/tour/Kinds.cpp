@@ -14,15 +14,15 @@ namespace {
 
 using namespace Platform;
 
-constexpr const char* YardScene = R"({
+const std::string YardScene = std::string(R"({
     "extends": "BattleLevel",
-    "children": [
+    "children": [)") + StreetSides +
+                              R"(
       {"name": "Camera", "position": [0, 16, -5]},
       {"name": "Spawn", "position": [0, 0, 4]},
       {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 20],
        "components": {"BoxCollider": {"size": [40, 1, 60]},
-                      "Scenery": ["plate 40 60 asphalt_dark>asphalt at 0 0.51 0",
-                                  "plate 0.16 1.4 road_paint/0.75 repeat 10 0 0 2.8 at 0 0.52 -18"]}},
+                      "Scenery": ["plate 40 60 asphalt_dark>asphalt at 0 0.51 0"]}},
       {"extends": "BrickWall", "position": [3, 0, 15]},
       {"extends": "Wreck", "position": [-2.6, 0, 13], "rotation": [0, 8, 0]},
       {"extends": "Crate", "position": [-2.6, 0, 8.5], "rotation": [0, 12, 0]},

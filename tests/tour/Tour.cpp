@@ -15,6 +15,29 @@
 #include "platform/render/Visual.h"
 
 namespace Tour {
+
+const char* const StreetSides = R"(
+    {"name": "Street", "components": {"Scenery": [
+       "box 2.4 0.16 60 pavement bevel 0.04 on 4.5 0 20 mirror",
+       "box 0.12 0.04 2.4 pavement_dark repeat 42 0 0 1.4 at 4.5 0.17 -9 mirror",
+       "plate 0.16 1.4 road_paint/0.7 repeat 20 0 0 2.8 at 0 0.03 -8",
+       "decal Crack 2.6 2.6 #1c1c24/0.4 at -1.2 0.04 10", "decal Crack 3 3 #1c1c24/0.35 at 1.8 0.04 19",
+       "decal Crack 2.2 2.2 #1c1c24/0.4 at 1 0.04 1", "decal Splat 2 1.6 #111116/0.3 at 0.8 0.04 5",
+       "decal Soft 3 3 #2a241e/0.3 at -1.6 0.04 16", "patch 1.2 0.8 #3c5470/0.6 shine 1 at -1.8 0.035 3",
+       "( cylinder 0.9 0.04 gear bevel 0.01 ; cylinder 0.7 0.05 gear_dark ) at 1.4 0.02 11.5",
+       "plate 0.28 0.36 #e9e4d6|#d8cfb8|#c9b99a scatter 12 6 30 at 0 0.034 12",
+       "rock 0.3 0.12 0.3 asphalt_dark scatter 14 9 30 on 0 0 12"]}},
+    {"extends": "Building", "position": [-8.8, 0.16, 0], "rotation": [0, 90, 0]},
+    {"extends": "Building", "position": [-8.8, 0.16, 6.4], "rotation": [0, 90, 0]},
+    {"extends": "Building", "position": [-8.8, 0.16, 12.8], "rotation": [0, 90, 0]},
+    {"extends": "Building", "position": [-8.8, 0.16, 19.2], "rotation": [0, 90, 0]},
+    {"extends": "Building", "position": [8.8, 0.16, -2], "rotation": [0, -90, 0]},
+    {"extends": "Building", "position": [8.8, 0.16, 4.4], "rotation": [0, -90, 0]},
+    {"extends": "Building", "position": [8.8, 0.16, 10.8], "rotation": [0, -90, 0]},
+    {"extends": "Building", "position": [8.8, 0.16, 17.2], "rotation": [0, -90, 0]},
+    {"extends": "StreetLamp", "position": [-3.7, 0.16, 9], "rotation": [0, 90, 0]},
+    {"extends": "StreetLamp", "position": [3.7, 0.16, 3], "rotation": [0, -90, 0]},)";
+
 namespace {
 
 using namespace Platform;

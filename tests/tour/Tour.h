@@ -64,4 +64,9 @@ struct Stop {
     Stop(std::string name, std::function<void(Studio&)> take);
 };
 
+/// The street round a yard the tour builds for itself, as the first entries of a scene's children: pavements either
+/// side of the road 60 long, burnt-out houses beyond them, and the road's cracks, stains, litter and a manhole. None
+/// of it is solid.
+extern const char* const StreetSides;
+
 }  // namespace Tour

@@ -11,9 +11,10 @@ namespace {
 
 using namespace Platform;
 
-constexpr const char* Yard = R"({
+const std::string Yard = std::string(R"({
     "extends": "BattleLevel",
-    "children": [
+    "children": [)") + StreetSides +
+                         R"(
       {"name": "Camera", "position": [0, 16, -8]},
       {"name": "Ground", "layer": "Ground", "position": [0, -0.5, 20],
        "components": {"BoxCollider": {"size": [40, 1, 60]}, "Scenery": ["plate 40 60 asphalt_dark>asphalt at 0 0.51 0"]}},
