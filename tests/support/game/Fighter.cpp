@@ -39,6 +39,44 @@ Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
 }
 
+/// The nearest living enemy on the ground's plane, and how far it is; none and the largest float when none lives.
+std::pair<IEnemy*, float> NearestEnemy(BattleUnits& units, Vec3 hero) {
+    IEnemy* nearest = nullptr;
+    float distance = std::numeric_limits<float>::max();
+    for (const Handle<IEnemy>& enemy : units.EnemiesActive()) {
+        if (!enemy || !enemy->IsAlive().Value()) continue;
+        const float away = Length(Ground(enemy->Position()) - Ground(hero));
+        if (away < distance) {
+            distance = away;
+            nearest = enemy.Get();
+        }
+    }
+    return {nearest, distance};
+}
+
+/// Whether an enemy with claws or flame is about to come within reach.
+bool ShortReachClosing(BattleUnits& units, Vec3 hero) {
+    for (const Handle<IEnemy>& enemy : units.EnemiesActive()) {
+        IUnitWeaponModel* weapon = enemy && enemy->IsAlive().Value() ? enemy->CurrentWeapon().Value().Get() : nullptr;
+        const float reach = weapon ? weapon->Parameters().MaxAttackRange().Value() : 0;
+        if (reach > 0 && reach < ShortReach && Length(Ground(enemy->Position()) - Ground(hero)) < reach + KeepOff) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The health of the living enemies this near, all together.
+int HealthWithin(BattleUnits& units, Vec3 hero, float within) {
+    int health = 0;
+    for (const Handle<IEnemy>& enemy : units.EnemiesActive()) {
+        if (enemy && enemy->IsAlive().Value() && Length(Ground(enemy->Position()) - Ground(hero)) < within) {
+            health += enemy->Health().Value();
+        }
+    }
+    return health;
+}
+
 }  // namespace
 
 void Fighter::Follow() {
@@ -265,6 +303,42 @@ std::optional<Vec2> Fighter::Decide(std::optional<Vec3> station) {
     return way;
 }
 
+void Fighter::CountHurt(int health, double now) {
+    if (_health >= 0 && health < _health) {
+        ++_tally.Hits;
+        _tally.Damage += _health - health;
+        _hurtAt = now;
+    }
+    _health = health;
+}
+
+std::optional<Vec2> Fighter::HealPostWay(Vec3 hero) {
+    for (const auto* post : _world.FindAll<Zones::PlayerActionTrigger>()) {
+        const Vec3 place = post->GetObject().Position();
+        const float away = Length(Ground(place) - Ground(hero));
+        if (post->Action() == Zones::PlayerActionTrigger::ActionType::Heal && away > 0.4f && away < HealWithin &&
+            !BehindAShutGate(hero, place)) {
+            _why = "heal";
+            return FreeWay(hero, Ground(place) - Ground(hero));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Fighter::LootWay(Vec3 hero, bool whole, double now) {
+    // Loot that a while of walking has not brought within reach lies where the hero cannot go.
+    const CollectableBase* loot = NearestLoot(hero, whole);
+    if (!loot) return std::nullopt;
+    // A pool hands a collected coin out again, in the same place in memory but elsewhere on the field: then it is
+    // another piece of loot.
+    const Vec3 lies = loot->GetObject().Position();
+    auto [tried, first] = _lootTries.try_emplace(loot, LootTry{lies, now});
+    if (!first && LengthSquared(tried->second.At - lies) > 0.25f) tried->second = {lies, now};
+    if (now - tried->second.Since > LootTries) tried->second.GivenUp = true;
+    _why = fmt::format("loot {:.1f} {:.1f}", lies.x, lies.z);
+    return FreeWay(hero, Ground(lies) - Ground(hero));
+}
+
 std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
     Follow();
     auto* units = _world.SceneRoot().NearestScope().Find<BattleUnits>();
@@ -274,24 +348,8 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
     const Vec3 at = hero->Position();
 
     const int health = hero->Health().Value();
-    if (_health >= 0 && health < _health) {
-        ++_tally.Hits;
-        _tally.Damage += _health - health;
-        _hurtAt = now;
-    }
-    _health = health;
-
-    // The enemies that can be shot, the nearest first.
-    IEnemy* nearest = nullptr;
-    float distance = std::numeric_limits<float>::max();
-    for (const Handle<IEnemy>& enemy : units->EnemiesActive()) {
-        if (!enemy || !enemy->IsAlive().Value()) continue;
-        const float away = Length(Ground(enemy->Position()) - Ground(at));
-        if (away < distance) {
-            distance = away;
-            nearest = enemy.Get();
-        }
-    }
+    CountHurt(health, now);
+    const auto [nearest, distance] = NearestEnemy(*units, at);
 
     if (now < _dodgeUntil) {
         _why = "dodging";
@@ -300,15 +358,7 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
     // Hurt with claws at its throat, or about to come within reach of claws or flame: a quick step out of them,
     // then on shooting.
     const bool clawed = distance < ClawReach && now - _hurtAt < 0.1;
-    bool closing = false;
-    for (const Handle<IEnemy>& enemy : units->EnemiesActive()) {
-        IUnitWeaponModel* weapon = enemy && enemy->IsAlive().Value() ? enemy->CurrentWeapon().Value().Get() : nullptr;
-        const float reach = weapon ? weapon->Parameters().MaxAttackRange().Value() : 0;
-        if (reach > 0 && reach < ShortReach && Length(Ground(enemy->Position()) - Ground(at)) < reach + KeepOff) {
-            closing = true;
-        }
-    }
-    if (nearest && (clawed || closing) && now >= _nextDodge) {
+    if (nearest && (clawed || ShortReachClosing(*units, at)) && now >= _nextDodge) {
         _dodge = DodgeWay(at);
         _dodgeUntil = now + DodgeTime;
         _nextDodge = now + DodgeEvery;
@@ -326,25 +376,11 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
     // Low on health and not at close quarters: back to a first-aid post, if the level has one near, to fight on
     // there.
     if (health < hero->MaxHealth().Value() * LowHealth && distance > CloseQuarters) {
-        for (const auto* post : _world.FindAll<Zones::PlayerActionTrigger>()) {
-            const Vec3 place = post->GetObject().Position();
-            const float away = Length(Ground(place) - Ground(at));
-            if (post->Action() == Zones::PlayerActionTrigger::ActionType::Heal && away > 0.4f && away < HealWithin &&
-                !BehindAShutGate(at, place)) {
-                _why = "heal";
-                return FreeWay(at, Ground(place) - Ground(at));
-            }
-        }
+        if (const std::optional<Vec2> post = HealPostWay(at)) return post;
     }
     if (nearest && distance < StandWithin) {
         // Standing, yet no shot lands (something stands between them): closer, round what is in the way.
-        int enemyHealth = 0;
-        for (const Handle<IEnemy>& enemy : units->EnemiesActive()) {
-            if (enemy && enemy->IsAlive().Value() && Length(Ground(enemy->Position()) - Ground(at)) < StandWithin) {
-                enemyHealth += enemy->Health().Value();
-            }
-        }
-        if (enemyHealth != _enemyHealth) {
+        if (const int enemyHealth = HealthWithin(*units, at, StandWithin); enemyHealth != _enemyHealth) {
             _enemyHealth = enemyHealth;
             _shotAt = now;
         } else if (now - _shotAt > NoShotsFor) {
@@ -358,21 +394,7 @@ std::optional<Vec2> Fighter::Choose(std::optional<Vec3> station) {
     }
     _enemyHealth = -1;
     if (distance > QuietWithin) {
-        const bool whole = health >= hero->MaxHealth().Value();
-        // Loot that a while of walking has not brought within reach lies where the hero cannot go.
-        const CollectableBase* loot = NearestLoot(at, whole);
-        if (loot) {
-            // A pool hands a collected coin out again, in the same place in memory but elsewhere on the field: then it
-            // is another piece of loot.
-            const Vec3 lies = loot->GetObject().Position();
-            auto [tried, first] = _lootTries.try_emplace(loot, LootTry{lies, now});
-            if (!first && LengthSquared(tried->second.At - lies) > 0.25f) tried->second = {lies, now};
-            if (now - tried->second.Since > LootTries) tried->second.GivenUp = true;
-        }
-        if (loot) {
-            _why = fmt::format("loot {:.1f} {:.1f}", loot->GetObject().Position().x, loot->GetObject().Position().z);
-            return FreeWay(at, Ground(loot->GetObject().Position()) - Ground(at));
-        }
+        if (const std::optional<Vec2> loot = LootWay(at, health >= hero->MaxHealth().Value(), now)) return loot;
     }
     // Waiting on a gate: after whoever is left, wherever they are, and with nobody left, after a key left lying,
     // which the gate may wait for, however far back it fell.

@@ -65,6 +65,12 @@ private:
     std::optional<Platform::Vec2> Decide(std::optional<Platform::Vec3> station);
     std::optional<Platform::Vec2> Choose(std::optional<Platform::Vec3> station);
     void Follow();
+    /// Counts a fall in the hero's health as a hit.
+    void CountHurt(int health, double now);
+    /// The way to a first-aid post near enough and not behind a shut gate; none when there is none.
+    std::optional<Platform::Vec2> HealPostWay(Platform::Vec3 hero);
+    /// The way to the nearest loot worth going for, giving up on what has been tried too long.
+    std::optional<Platform::Vec2> LootWay(Platform::Vec3 hero, bool whole, double now);
     Platform::Vec2 DodgeWay(Platform::Vec3 hero);
     Platform::Vec2 FreeWay(Platform::Vec3 hero, Platform::Vec2 wanted);
     /// The way out of a shooting turret's line of fire, to the nearer side; none when the hero is not in one.
