@@ -66,7 +66,8 @@ void EnemyAppearance::OnDeath() {
         _unitAnimator.SetLazyAnimationFlag(false);
         _unitMessenger.RaiseEvent(BeforeEnemyDisappearedEvent());
     });
-    _disappearance += _scheduler.After(DISAPPEAR_TIMER * 2, [this] {
+    // The body vanishes first; two frames later the object goes back to its pool.
+    _disappearance += _scheduler.After(DISAPPEAR_TIMER, [this] {
         _disappearance += _scheduler.AfterFrames(2, [this] {
             if (!_visualRoot) return;
             _unitAnimator.SetLazyAnimationFlag(true);

@@ -28,8 +28,8 @@ class BattleUnits;
 
 namespace Game::Enemies {
 
-/// Whether an enemy is seen, and the disappearance of its body after death: 5 s for the fall, then it vanishes and its
-/// animation stands it up again unseen, and 5 s and two frames later it is ready for its pool.
+/// Whether an enemy is seen, and the disappearance of its body after death: 5 s for the fall, then it vanishes, its
+/// animation starts to stand it up again unseen, and two frames later it is ready for its pool.
 class EnemyAppearance {
 public:
     static constexpr float DISAPPEAR_TIMER = 5;

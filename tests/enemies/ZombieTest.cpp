@@ -99,13 +99,14 @@ TEST_F(ZombieBattle, RisesUnhittableThenChasesClawsTakesShotsDiesAndComesBackFro
         })) << "and their loot where they fell";
         EXPECT_EQ(Units().EnemiesActiveCount(), 0);
 
-        // The body lies for 5 s, vanishes, and goes back to its pool a little later.
+        // The body lies for 5 s, vanishes, and goes back to its pool two frames later, and its facade with it.
+        const EnemyAppearance& look = scope.Get<EnemyAppearance>();
         world.RunSeconds(4.9f);
-        EXPECT_TRUE(zombie.IsShown());
-        world.RunSeconds(0.2f);
-        EXPECT_FALSE(zombie.IsShown());
+        EXPECT_TRUE(look.IsShown());
+        ASSERT_TRUE(world.RunUntil([&] { return !look.IsShown(); }, 0.2f));
         EXPECT_TRUE(object->IsActive());
-        ASSERT_TRUE(world.RunUntil([&] { return !object->IsActive(); }, 5.5f));
+        world.RunFrames(3);
+        EXPECT_FALSE(object->IsActive());
         EXPECT_EQ(scope.Get<EnemyFacadeValue>().Value().Get(), nullptr);
         EXPECT_EQ(scope.Get<EnemySettingsValue>().Value(), nullptr);
     }

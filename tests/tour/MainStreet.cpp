@@ -18,7 +18,8 @@ const Stop intro("main_street_intro", [](Studio& studio) {
     studio.Shoot("main_street_intro");
 });
 
-const MissionStops mainStreet({Mission, {}, Testing::MainStreetRoute},
+// The hero and the weapon the training leaves a new player with.
+const MissionStops mainStreet({Mission, {"Bulwark_Common_1", "GrenadeLauncher_Common_1"}, Testing::MainStreetRoute},
                               {
                                   // The first walkers up and coming.
                                   {"main_street_start", 0, 3.2f},
