@@ -79,7 +79,8 @@ TEST_F(InstalledGame, WithoutItsAssetsSaysWhereItLookedAndNeverTakesTheSources) 
     std::filesystem::create_directories(moved.parent_path());
     std::filesystem::copy_file(program(), moved);
 
-    const Testing::Finished run = Testing::RunProgram({moved, "--data-dir", folder / "data"}, folder / "elsewhere");
+    const Testing::Finished run =
+        Testing::RunProgram({moved, "--data-dir", folder / "data"}, {.Folder = folder / "elsewhere"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_THAT(run.Printed, HasSubstr("assets are missing: " + (folder / "moved/share/cinderfront/assets").string()));
 }

@@ -8,6 +8,7 @@
 #include "platform/window/Bitmap.h"
 #include "platform/window/Window.h"
 #include "support/game/PassedTutorial.h"
+#include "support/platform/PictureFolder.h"
 #include "support/platform/TestWorld.h"
 #include "ui/popups/Popups.h"
 
@@ -32,11 +33,9 @@ protected:
     /// Writes the picture as it stands and says where.
     std::string Picture(const std::string& name) {
         renderer.Draw(pixels);
-        const Bitmap picture = renderer.Capture();
-        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / (name + ".png");
-        WritePng(picture, file);
-        RecordProperty(name, file.string());
-        return file.string();
+        const std::string file = pictures.Write(renderer.Capture(), name).string();
+        RecordProperty(name, file);
+        return file;
     }
 
     const glm::ivec2 pixels{540, 1169};
@@ -44,6 +43,7 @@ protected:
     Testing::TestWorld world;
     bool composed = Compose();
     Renderer renderer{world};
+    Testing::PictureFolder pictures;
     ViewService& views = world.ProjectScope().Get<ViewService>();
 };
 

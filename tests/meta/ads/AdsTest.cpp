@@ -12,6 +12,7 @@
 #include "platform/services/PlaceholderMediation.h"
 #include "platform/window/Bitmap.h"
 #include "platform/window/Window.h"
+#include "support/platform/PictureFolder.h"
 #include "support/platform/TestWorld.h"
 
 namespace Game {
@@ -219,7 +220,8 @@ TEST(PlaceholderVideo, SaysPlainlyWhatItIsAndCountsDown) {
 
     renderer.Draw(pixels);
     const Bitmap picture = renderer.Capture();
-    WritePng(picture, std::filesystem::path(testing::TempDir()) / "PlaceholderVideo.png");
+    const Testing::PictureFolder pictures;
+    RecordProperty("picture", pictures.Write(picture, "PlaceholderVideo").string());
     Object* seconds = world.Root().FindNamed("PlaceholderVideo/Seconds");
     ASSERT_NE(seconds, nullptr);
     EXPECT_EQ(seconds->Find<Label>()->Text(), "2");

@@ -13,6 +13,7 @@
 #include "platform/window/Window.h"
 #include "support/game/PassedTutorial.h"
 #include "support/platform/LoopbackServer.h"
+#include "support/platform/PictureFolder.h"
 
 namespace Game {
 namespace {
@@ -67,9 +68,8 @@ TEST_F(TitleScreen, ShowsTheNameTheArtAndOneLargeStartButton) {
 
     renderer.Draw(pixels);
     const Bitmap picture = renderer.Capture();
-    const auto file = std::filesystem::path(testing::TempDir()) / "TitleScreen.png";
-    WritePng(picture, file);
-    RecordProperty("picture", file.string());
+    const Testing::PictureFolder pictures;
+    RecordProperty("picture", pictures.Write(picture, "TitleScreen").string());
 
     const auto at = [&](Vec2 screenPoint) {
         const glm::ivec2 texel(screenPoint * Vec2(pixels) / _world.Settings().ScreenSize);
@@ -88,7 +88,7 @@ TEST_F(TitleScreen, ShowsTheNameTheArtAndOneLargeStartButton) {
     Named("AutoStart").SetActive(true);
     _world.RunFrames(2);
     renderer.Draw(pixels);
-    WritePng(renderer.Capture(), std::filesystem::path(testing::TempDir()) / "TitleScreenCountdown.png");
+    RecordProperty("countdown", pictures.Write(renderer.Capture(), "TitleScreenCountdown").string());
 }
 
 TEST_F(TitleScreen, StartWaitsForTheProfile) {

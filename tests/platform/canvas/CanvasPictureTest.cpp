@@ -5,6 +5,7 @@
 #include "platform/render/gl/Gl.h"
 #include "platform/window/Window.h"
 #include "support/platform/Allocations.h"
+#include "support/platform/PictureFolder.h"
 #include "support/platform/TestWorld.h"
 #include "support/platform/Timing.h"
 
@@ -25,9 +26,8 @@ TEST(CanvasPicture, ThePopupDrawsInAFewCallsWithItsColoursInPlace) {
     renderer.Draw(pixels);
     const long long calls = Gl::Drawn().DrawCalls - before;
     const Bitmap picture = renderer.Capture();
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "Popup.png";
-    WritePng(picture, file);
-    RecordProperty("picture", file.string());
+    const Testing::PictureFolder pictures;
+    RecordProperty("picture", pictures.Write(picture, "Popup").string());
     RecordProperty("drawCalls", static_cast<int>(calls));
     // Without a camera, all that is drawn is the canvas: a batch for each kind of quad, and a few more where text
     // and sprites lie over boxes drawn after others.

@@ -47,10 +47,12 @@ pid_t StartProgram(const std::vector<std::string>& arguments, const ProgramSetti
     return child;
 }
 
-Finished RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+Finished RunProgram(const std::vector<std::string>& arguments, ProgramSettings settings) {
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe");
-    const pid_t child = StartProgram(arguments, {.Output = output[1], .Errors = output[1], .Folder = folder});
+    settings.Output = settings.Errors = output[1];
+    settings.KeepOpen = -1;
+    const pid_t child = StartProgram(arguments, settings);
     close(output[1]);
     Finished finished;
     char buffer[256];

@@ -35,8 +35,8 @@ struct Finished {
     std::string Printed;
 };
 
-/// Runs a program to its end and gathers what it printed.
-Finished RunProgram(const std::vector<std::string>& arguments, const std::filesystem::path& folder = {});
+/// Runs a program to its end and gathers what it printed; the settings' outputs are not used.
+Finished RunProgram(const std::vector<std::string>& arguments, ProgramSettings settings = {});
 
 /// Waits for a program started with `StartProgram`, at most that long; nothing if it still runs.
 std::optional<int> WaitForProgram(pid_t program, std::chrono::milliseconds longest);
