@@ -21,20 +21,27 @@ void ParameterElementView::Bind(const std::string& paramName, const Property<int
     }
     _value = &paramValue;
     _next = &paramNextValue;
+    _enough = false;
     _disposable += isEnough.Subscribe([this](bool enough) {
-        if (_upgradeReadyImage) _upgradeReadyImage->SetActive(enough);
+        _enough = enough;
+        UpdateValueText();
     });
     _disposable += paramValue.Subscribe([this] { UpdateValueText(); });
     _disposable += paramNextValue.Subscribe([this] { UpdateValueText(); });
 }
 
 void ParameterElementView::UpdateValueText() {
-    if (!_parameterValue || !_value || !_next) return;
+    if (!_value || !_next) return;
     const int current = _value->Value();
     const int next = _next->Value();
-    _parameterValue->SetText(next != 0 && next != current
-                                 ? fmt::format("{}<color={}> +{}", current, GameConstants::GreenColor, next - current)
-                                 : fmt::format("{}", current));
+    const bool grows = next != 0 && next != current;
+    if (_parameterValue) {
+        _parameterValue->SetText(
+            grows ? fmt::format("{}<color={}> +{}", current, GameConstants::GreenColor, next - current)
+                  : fmt::format("{}", current));
+    }
+    // The mark promises that an affordable upgrade raises this value; a value that stays as it is gets none.
+    if (_upgradeReadyImage) _upgradeReadyImage->SetActive(_enough && grows);
 }
 
 Tween ParameterElementView::UpgradeSequence(float fadeInOutTime) {
@@ -47,6 +54,7 @@ void ParameterElementView::OnDespawned() {
     UiPooledViewBase::OnDespawned();
     _disposable.Clear();
     _value = _next = nullptr;
+    _enough = false;
 }
 
 }  // namespace Game::UI::Elements

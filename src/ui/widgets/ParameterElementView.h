@@ -15,7 +15,7 @@ class SpritesRegistry;
 namespace Game::UI::Elements {
 
 /// One weapon parameter of the item details: its icon, name and value, with the next level's gain in green and a
-/// mark while that upgrade is affordable.
+/// mark while that upgrade is affordable and raises the value.
 class ParameterElementView final : public Views::UiPooledViewBase {
 public:
     void Construct(const Settings::SpritesRegistry& spritesRegistry) { _spritesRegistry = &spritesRegistry; }
@@ -39,6 +39,7 @@ private:
     const Settings::SpritesRegistry* _spritesRegistry = nullptr;
     const Property<int>* _value = nullptr;
     const Property<int>* _next = nullptr;
+    bool _enough = false;
     Subscriptions _disposable;
 };
 
