@@ -32,7 +32,6 @@ void ScrollView::Place(Vec2 position) {
 void ScrollView::ScrollTo(Vec2 share) {
     if (!_content) return;
     const Vec2 range = Range();
-    // Stopped first, so that a listener that moves it again is not undone by the glide.
     _velocity = Vec2(0);
     Place({_horizontal ? -Clamp01(share.x) * range.x : _content->Position().x,
            _vertical ? Clamp01(share.y) * range.y : _content->Position().y});
@@ -54,6 +53,7 @@ void ScrollView::OnMove(const Pointer& pointer) {
     wanted -= Overshoot(wanted) * 0.5f;
     const float delta = std::max(Clock().RealDelta(), 1e-4f);
     _velocity = Lerp(_velocity, pointer.Moved * axes / delta, 0.6f);
+    // Told last, so that a listener that puts it back and stops it is not overruled.
     Place(wanted);
 }
 
