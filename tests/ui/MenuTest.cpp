@@ -18,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
+#include "support/game/MenuWorld.h"
 #include "support/game/PassedTutorial.h"
 #include "support/game/Taps.h"
 #include "support/platform/TemporaryFolder.h"
@@ -180,6 +181,55 @@ protected:
     std::string TextOf(std::string_view path) { return Scene(path).Get<Label>().Text(); }
     ViewService& Views() { return run.Get<ViewService>(); }
 };
+
+TEST(MenuMap, FingersScrollTheMapNoFurtherThanTheRoadWhileItsOwnScrollsStillReachEveryNode) {
+    // The training and the first two lands only: the road ends well below the top of the picture.
+    ::Testing::TemporaryFolder folder;
+    ::Testing::MenuWorld menu(folder.Path(),
+                              {.EditConfig = [](GameConfig& config) { config.MissionsSettings.resize(8); }});
+    MissionStartScreen& map = *menu.Find<MissionStartScreen>();
+    ASSERT_EQ(map.Views().size(), 6u) << "the training stands on no node";
+    const Element& content = menu.At("Interface/Screens/MapHolder/MapScreen/Scroll/Content").Get<Element>();
+    const Element& view = menu.At("Interface/Screens/MapHolder/MapScreen/Scroll").Get<Element>();
+    const float range = content.Size().y - view.Size().y;
+    // How far up the road the map has scrolled: 0 shows its bottom, the last node stands 400 + 360 n up.
+    const auto up = [&] { return range - content.Position().y; };
+    const float road = 400 + 360 * 6;
+    ASSERT_LT(road, range - 500);
+
+    // Frames of a finger drawn from one point to another, lifted while still moving so that the map glides on.
+    Input& input = menu.Get<Input>();
+    float lowest = up(), highest = up();
+    const auto frame = [&] {
+        menu.RunFrames(1);
+        lowest = std::min(lowest, up());
+        highest = std::max(highest, up());
+    };
+    const auto drag = [&](Vec2 from, Vec2 to) {
+        input.Press(Input::Mouse, from);
+        for (int step = 0; step <= 12; ++step) {
+            frame();
+            input.Move(Input::Mouse, from + (to - from) * (static_cast<float>(step) / 12));
+        }
+        input.Release(Input::Mouse, to);
+        for (int frames = 0; frames < 60; ++frames) frame();
+    };
+    for (int drags = 0; drags < 3; ++drags) drag({540, 2000}, {540, 600});
+    EXPECT_NEAR(highest, road, 0.5f) << "up to the last node and no further";
+    EXPECT_NEAR(up(), road, 0.5f);
+    for (int drags = 0; drags < 3; ++drags) drag({540, 600}, {540, 2000});
+    EXPECT_NEAR(lowest, 0, 0.5f) << "down to the bottom of the map and no further";
+    EXPECT_NEAR(up(), 0, 0.5f);
+
+    // Its own scrolls bring each node into view, within the same bounds.
+    for (MissionView* node : {map.Views().back(), map.Views()[4], map.Views().front()}) {
+        SCOPED_TRACE(node->MissionId());
+        menu.Get<GameMessenger>().RaiseEvent(MissionSelectRequest(node->MissionId()));
+        menu.RunSeconds(1);
+        EXPECT_NEAR(up(), std::clamp(map.ScrollFor(*node), 0.0f, road), 0.5f);
+        EXPECT_EQ(menu.Find<MissionSelector>()->GetObject().Parent(), node->SelectionContainer());
+    }
+}
 
 TEST_F(MenuParts, TheBarsShowEnergyAgainstItsCapAndAFullLevelBarAtTheTop) {
     const int cap = run.Get<GameConfigService>().Config().GeneralConfig.EnergyCap;

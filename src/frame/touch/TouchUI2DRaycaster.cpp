@@ -1,5 +1,7 @@
 #include "frame/touch/TouchUI2DRaycaster.h"
 
+#include <algorithm>
+
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
@@ -45,12 +47,15 @@ void TouchUI2DRaycaster::RemoveCollider(Touch2dCollider& collider) {
     std::erase_if(_touchColliders, [&](const Handle<Touch2dCollider>& each) { return !each || each == &collider; });
 }
 
+// A finger lifted in this frame is still among the input's touches, for the canvas's clicks; here it is gone, so that
+// the pressed target hears of the lift in the frame of the lift.
 bool TouchUI2DRaycaster::TouchPresents() const {
-    return !_input.Touches().empty();
+    return std::ranges::any_of(_input.Touches(), [](const Touch& touch) { return !touch.Ended; });
 }
 
 bool TouchUI2DRaycaster::GetTouchPosition(Vec2& position) {
     const Touch* touch = _input.FindTouch(_touchFingerId);
+    if (touch && touch->Ended) touch = nullptr;
     position = touch ? touch->Position : Vec2(0);
     _lastTouchPosition = position;
     return touch != nullptr;

@@ -23,12 +23,18 @@ Vec2 ScrollView::Scrolled() const {
     return {range.x > 0 ? Clamp01(-position.x / range.x) : 0, range.y > 0 ? Clamp01(position.y / range.y) : 0};
 }
 
+void ScrollView::Place(Vec2 position) {
+    if (position == _content->Position()) return;
+    _content->SetPosition(position);
+    _changed.Emit(Scrolled());
+}
+
 void ScrollView::ScrollTo(Vec2 share) {
     if (!_content) return;
     const Vec2 range = Range();
-    _content->SetPosition({_horizontal ? -Clamp01(share.x) * range.x : _content->Position().x,
-                           _vertical ? Clamp01(share.y) * range.y : _content->Position().y});
     _velocity = Vec2(0);
+    Place({_horizontal ? -Clamp01(share.x) * range.x : _content->Position().x,
+           _vertical ? Clamp01(share.y) * range.y : _content->Position().y});
 }
 
 void ScrollView::OnPress(const Pointer& pointer) {
@@ -45,9 +51,10 @@ void ScrollView::OnMove(const Pointer& pointer) {
     Vec2 wanted = _contentAtGrab + (pointer.Position - _grabbedAt) * axes;
     // Past an end the content follows the finger only half as far.
     wanted -= Overshoot(wanted) * 0.5f;
-    _content->SetPosition(wanted);
     const float delta = std::max(Clock().RealDelta(), 1e-4f);
     _velocity = Lerp(_velocity, pointer.Moved * axes / delta, 0.6f);
+    // Told last, so that a listener that puts it back and stops it is not overruled.
+    Place(wanted);
 }
 
 void ScrollView::OnRelease(const Pointer&, bool, bool) {
@@ -59,8 +66,8 @@ void ScrollView::Wheel(float notches) {
     if (!_content) return;
     const Vec2 step = _vertical ? Vec2(0, -notches * _wheelStep) : Vec2(notches * _wheelStep, 0);
     const Vec2 wanted = _content->Position() + step;
-    _content->SetPosition(wanted - Overshoot(wanted));
     _velocity = Vec2(0);
+    Place(wanted - Overshoot(wanted));
 }
 
 void ScrollView::OnFrame() {
@@ -80,7 +87,7 @@ void ScrollView::OnFrame() {
             if (std::abs(_velocity[axis]) < 1) _velocity[axis] = 0;
         }
     }
-    if (position != _content->Position()) _content->SetPosition(position);
+    Place(position);
 }
 
 }  // namespace Platform

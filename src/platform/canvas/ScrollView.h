@@ -11,6 +11,9 @@ public:
     /// How far it has scrolled on each axis, from 0 at the start (left, top) to 1 at the end.
     Vec2 Scrolled() const;
     void ScrollTo(Vec2 share);
+    /// Tells where it has scrolled to, as `Scrolled` does, whenever its content moves: by a finger, the wheel, its
+    /// glide or spring, or `ScrollTo`.
+    const Stream<Vec2>& Changed() const { return _changed; }
     Vec2 Velocity() const { return _velocity; }
 
     void OnPress(const Pointer& pointer) override;
@@ -28,6 +31,7 @@ private:
     /// How far the content lies past the ends it may reach, per axis.
     Vec2 Overshoot(Vec2 position) const;
     Vec2 Range() const;
+    void Place(Vec2 position);
 
     Element* _content = nullptr;
     bool _horizontal = false;
@@ -41,6 +45,7 @@ private:
     Vec2 _velocity{0};
     Vec2 _grabbedAt{0};
     Vec2 _contentAtGrab{0};
+    Stream<Vec2> _changed;
 };
 
 }  // namespace Platform

@@ -105,9 +105,12 @@ void ReviveView::Construct(GameMessenger& gameMessenger, Services::GameConfigSer
     Own(gameMessenger.Subscribe<ShowView>([this](const ShowView& message) {
         if (message.Type == typeid(ReviveView*)) Show(message.OnCloseCallBack);
     }));
-    // The video's outcome closes the offer, however long the video runs.
+    // The video's outcome closes the offer, however long the video runs, also when it is asked for while the offer
+    // is still rolling in and has not begun to count.
     Own(gameMessenger.Subscribe<AdsReviveRequest>([this] {
-        if (_shown) _counterSequence.End();
+        if (!_shown) return;
+        _waitingForVideo = true;
+        _counterSequence.End();
     }));
 }
 
@@ -124,12 +127,14 @@ void ReviveView::Show(std::function<void()> onCloseCallback) {
     if (_counterFill) _counterFill->SetFillAmount(1);
     if (_counter) _counter->SetText(std::to_string(SecondsToClose));
     _counterSequence.End();
+    _waitingForVideo = false;
     SetShown(true);
     _onClose = std::move(onCloseCallback);
     PlayShow([this] { OnShowComplete(); });
 }
 
 void ReviveView::OnShowComplete() {
+    if (_waitingForVideo) return;
     Tween countdown;
     for (int second = 0; second < SecondsToClose; ++second) {
         countdown.Wait(OneSecondTime).Call([this, left = SecondsToClose - 1 - second] {

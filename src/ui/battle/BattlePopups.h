@@ -78,6 +78,7 @@ private:
     std::function<void()> _onClose;
     Services::GameConfigService* _configService = nullptr;
     bool _shown = false;
+    bool _waitingForVideo = false;
 };
 
 /// The offer of a heal for a video, with the share of health it gives back. It pauses the game while open.

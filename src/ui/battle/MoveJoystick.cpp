@@ -134,6 +134,9 @@ void MoveJoystickUI::OnDragStick(Vec2 screenPosition) {
 void MoveJoystickUI::Release() {
     _stick->SetPosition(Vec2(0));
     _targetValue = Vec2(0);
+    // A target at rest publishes no move at once; waiting for the next frame would walk the hero on through its
+    // fixed steps.
+    _moveVector.Set(Vec2(0));
     _visual->PlaceAt(_startPosition);
 }
 

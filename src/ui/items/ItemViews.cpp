@@ -300,13 +300,26 @@ void ItemsViewPanel::ApplyCurrentInteractionFilter() {
         _backLightSequence =
             GlideTo(*_highLightBack, &Group::Alpha, &Group::SetAlpha, 1.0f, BackLightTime).Unscaled().Play(*this);
     }
-    // The backdrop lies just below the list, so the cards that may be chosen stand out in their places.
+    // The backdrop lies just below the list, and below the slot too while its card may be chosen, so the cards that
+    // may be chosen stand out in their places.
     const auto& filter = _itemsService->GetInteractionFilter();
     for (HeroItemView* view : _viewsList) {
-        if (!view->IsAssigned() && filter.IsSuitableFor(view->GetItemType(), view->ClassId()))
-            view->SetSelectionOn(true);
+        if (!filter.IsSuitableFor(view->GetItemType(), view->ClassId())) continue;
+        RaiseAboveBackdrop(*view);
+        view->SetSelectionOn(true);
     }
     SetCaption(ItemsLabelChooseText);
+}
+
+void ItemsViewPanel::RaiseAboveBackdrop(const HeroItemView& view) {
+    if (!_highLightBack) return;
+    Object& back = _highLightBack->GetObject();
+    if (!_backdropIndex) _backdropIndex = back.SiblingIndex();
+    // The card's branch beside the backdrop, the slot or the list: a card in the slot, which lies below the
+    // backdrop, takes its slot above it.
+    const Object* branch = &view.GetObject();
+    while (branch && branch->Parent() != back.Parent()) branch = branch->Parent();
+    if (branch && branch->SiblingIndex() < back.SiblingIndex()) back.SetSiblingIndex(branch->SiblingIndex());
 }
 
 void ItemsViewPanel::ResetInteractionFilter() {
@@ -317,6 +330,7 @@ void ItemsViewPanel::ResetInteractionFilter() {
         _backLightSequence.End();
         _backLightSequence =
             GlideTo(*_highLightBack, &Group::Alpha, &Group::SetAlpha, 0.0f, BackLightTime).Unscaled().Play(*this);
+        if (_backdropIndex) back.SetSiblingIndex(*std::exchange(_backdropIndex, std::nullopt));
     }
     for (HeroItemView* view : _viewsList) view->SetSelectionOn(false);
     SetCaption(ItemsLabelDefaultText);

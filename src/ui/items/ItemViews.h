@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -136,6 +137,7 @@ private:
     void ApplyCurrentInteractionFilter();
     void ResetInteractionFilter();
     void RememberItemsSiblings();
+    void RaiseAboveBackdrop(const HeroItemView& view);
     void SwitchItems(const EventsToUi::SwitchItemsViews& message);
     void EndSwitch();
     void SetCaption(const char* text);
@@ -148,6 +150,8 @@ private:
 
     std::vector<HeroItemView*> _viewsList;
     std::unordered_map<const HeroItemView*, size_t> _viewsSiblings;
+    /// Where the backdrop lay among its siblings before change mode raised a branch above it.
+    std::optional<size_t> _backdropIndex;
     Subscription _switchSequence, _backLightSequence;
     Services::ViewService* _viewService = nullptr;
     Services::ItemsService* _itemsService = nullptr;

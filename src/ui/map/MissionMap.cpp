@@ -211,6 +211,17 @@ void MissionStartScreen::Construct(GameMessenger& gameMessenger, Services::Commo
         OnDataLoaded();
         gameMessenger.RaiseEvent<MissionsViewShownEvent>();
     }));
+    InitScrollListener();
+}
+
+void MissionStartScreen::InitScrollListener() {
+    if (!_missionsListScrollRect) return;
+    // A finger may drag the map only as far as the road goes, whatever the size of the picture behind it.
+    Own(_missionsListScrollRect->Changed().Subscribe([this] {
+        if (_pendingScroll || ScrollRange() <= 0) return;
+        const float down = Scroll();
+        if (down < 0 || down > ScrollLimit()) SetScroll(down);
+    }));
 }
 
 void MissionStartScreen::OnDataLoaded() {
@@ -293,8 +304,11 @@ void MissionStartScreen::SetScroll(float down) {
         return;
     }
     _pendingScroll.reset();
-    const float limit = std::min(range, _currentMaxUpScroll.y);
-    _missionsListScrollRect->ScrollTo({0, (range - std::clamp(down, 0.0f, limit)) / range});
+    _missionsListScrollRect->ScrollTo({0, (range - std::clamp(down, 0.0f, ScrollLimit())) / range});
+}
+
+float MissionStartScreen::ScrollLimit() const {
+    return std::min(ScrollRange(), _currentMaxUpScroll.y);
 }
 
 void MissionStartScreen::OnLateFrame() {

@@ -146,9 +146,12 @@ private:
     Tween GetScrollToViewSequence(const MissionView& view, float time);
     Tween GetStarsChangedSequence(const std::string& id, int count);
     void OnSelect(const MissionSelectRequest& request);
+    void InitScrollListener();
     void SetScroll(float down);
     float Scroll() const;
     float ScrollRange() const;
+    /// How far up the road the map may scroll: to the last node, or to the top of the picture if that comes first.
+    float ScrollLimit() const;
     void OnLateFrame() override;
 
     MissionSelector* _selector = nullptr;

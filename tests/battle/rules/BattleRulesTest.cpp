@@ -6,6 +6,7 @@
 #include "frame/views/ViewService.h"
 #include "meta/player/BattleSessionService.h"
 #include "meta/player/CurrencyService.h"
+#include "platform/services/AdMediation.h"
 #include "support/game/BattleWorld.h"
 #include "ui/battle/BattlePopups.h"
 #include "ui/popups/Popups.h"
@@ -22,7 +23,7 @@ constexpr int RevivePrice = 20;  // Gems, as the general configuration has it.
 /// A battle with a hero who can be felled, and a count of how it ends.
 class BattleRules : public testing::Test {
 protected:
-    BattleRules() {
+    explicit BattleRules(const std::function<void(Scope&)>& bindSystems = {}) : world(bindSystems) {
         world.LoadBattle();
         hero = world.WaitForHero();
         heard += world.BattleBus().Subscribe<MainHeroIsDeadEvent>([this] { ++deaths; });
@@ -104,6 +105,26 @@ TEST_F(BattleRules, WithTooFewGemsTheOfferRunsOutAndTheHeroFalls) {
     EXPECT_EQ(Gems(), RevivePrice - 1);
 }
 
+TEST_F(BattleRules, TheCountdownStartsWhenTheOfferHasRolledInAndDrainsTheRingWithIt) {
+    // The offer rolls in for 0.3 s; a second later the counter reads 4, and it closes at 0.
+    const struct {
+        float at;
+        const char* counter;
+        bool shown;
+    } moments[] = {{0.2f, "5", true}, {1.2f, "5", true}, {1.4f, "4", true}, {3.4f, "2", true}, {5.4f, "0", false}};
+    Fell();
+    float now = 0;
+    for (const auto& [at, counter, shown] : moments) {
+        SCOPED_TRACE(at);
+        world.RunSeconds(at - std::exchange(now, at));
+        EXPECT_EQ(world.SceneRoot().FindNamed("Overlay/Revive/Panel/Timer/Count")->Get<Label>().Text(), counter);
+        EXPECT_EQ(Offer().IsShown(), shown);
+    }
+    EXPECT_NEAR(world.SceneRoot().FindNamed("Overlay/Revive/Panel/Timer/Fill")->Get<Image>().FillAmount(), 0, 1e-3f);
+    world.RunSeconds(0.5f);
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST_F(BattleRules, AVideoStartedLateHoldsTheCountdownAndItsRewardRevives) {
     SetGems(RevivePrice + 5);
     Fell();
@@ -128,6 +149,77 @@ TEST_F(BattleRules, AVideoStartedLateHoldsTheCountdownAndItsRewardRevives) {
     EXPECT_FALSE(Offer().IsShown()) << "one revive a mission, by either way";
     EXPECT_EQ(defeats, 1);
 }
+
+/// An advertising service whose videos play on while the game runs, until the test ends them.
+class LateVideos final : public IAdMediation {
+public:
+    void Start(const std::string&, const std::string&) override {}
+    void ValidateIntegration() override {}
+    void SetApplicationPaused(bool) override {}
+    std::string AdvertiserId() const override { return "late"; }
+    const Property<bool>& RewardedVideoAvailable() const override { return _available; }
+    void ShowRewardedVideo(const std::string& placement) override { Playing.push_back(placement); }
+    const Stream<AdEvent, std::string>& Events() const override { return _events; }
+
+    void End(bool watched) {
+        const std::string placement = Playing.at(0);
+        Playing.erase(Playing.begin());
+        if (watched) _events.Emit(AdEvent::Rewarded, placement);
+        _events.Emit(AdEvent::Closed, placement);
+    }
+
+    std::vector<std::string> Playing;
+
+private:
+    Property<bool> _available{true};
+    Stream<AdEvent, std::string> _events;
+};
+
+struct VideoCase {
+    const char* name;
+    float askedAfter;
+    bool watched;
+};
+
+/// The same battle, with videos that end when the test says and never hold the game's clock.
+class VideoRevive : public BattleRules, public testing::WithParamInterface<VideoCase> {
+protected:
+    VideoRevive() : BattleRules([](Scope& systems) { systems.Keep<LateVideos>().As<IAdMediation>(); }) {}
+    LateVideos& Videos() { return static_cast<LateVideos&>(world.Systems().Get<IAdMediation>()); }
+};
+
+TEST_P(VideoRevive, AVideoAskedForAtAnyMomentOfTheOfferHoldsItOpenUntilItsOutcome) {
+    const auto& [name, askedAfter, watched] = GetParam();
+    Fell();
+    world.RunSeconds(askedAfter);
+    world.Tap("Overlay/Revive/Panel/Watch");
+    ASSERT_EQ(Videos().Playing, std::vector<std::string>{"heroRevive"});
+    EXPECT_EQ(world.SceneRoot().FindNamed("Overlay/Revive")->Get<Group>().Alpha() < 1, askedAfter < 1)
+        << "asked while the offer rolls in, or once it counts";
+    world.RunSeconds(12);
+    EXPECT_TRUE(Offer().IsShown()) << "open for as long as the video plays";
+    EXPECT_TRUE(hero->IsAlive().Value());
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(deaths, 0);
+
+    Videos().End(watched);
+    Settle();
+    EXPECT_FALSE(Offer().IsShown());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(videoRevives, watched ? 1 : 0);
+    EXPECT_EQ(hero->IsAlive().Value(), watched);
+    EXPECT_EQ(deaths, watched ? 0 : 1);
+    EXPECT_EQ(defeats, watched ? 0 : 1);
+    world.RunSeconds(6);
+    EXPECT_EQ(deaths, watched ? 0 : 1) << "no countdown is left to refuse later";
+}
+
+INSTANTIATE_TEST_SUITE_P(RollInOrCountdown, VideoRevive,
+                         testing::Values(VideoCase{"RollingInWatched", 0.15f, true},
+                                         VideoCase{"RollingInGivenUp", 0.15f, false},
+                                         VideoCase{"CountingDownWatched", 3.5f, true},
+                                         VideoCase{"CountingDownGivenUp", 3.5f, false}),
+                         [](const testing::TestParamInfo<VideoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BattleRules, ThePauseListsTheGoldPickedUpAndResumesOrLeaves) {
     for (int gold : {1, 1, 5}) world.BattleBus().RaiseEvent(CoinCollectedEvent(gold));

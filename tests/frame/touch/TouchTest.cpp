@@ -116,5 +116,31 @@ TEST_F(Touches, APressedTargetThatGoesLetsTheFingerPressAnother) {
     EXPECT_EQ(b.Take().front(), "down 810,1169");
 }
 
+TEST_F(Touches, ALiftReleasesInItsOwnFrameWithNoHoldAfterIt) {
+    const struct {
+        const char* name;
+        int holdFrames;
+        bool otherFingerStays;
+    } cases[] = {{"held", 2, false}, {"tapped", 0, false}, {"held beside another finger", 2, true}};
+    for (const auto& [name, holdFrames, otherFingerStays] : cases) {
+        SCOPED_TRACE(name);
+        input.Press(Input::Mouse, {270, 1169});
+        if (otherFingerStays) input.Press(7, {540, 300});
+        Frame();
+        EXPECT_THAT(a.Take(), ElementsAre("down 270,1169"));
+        for (int frame = 0; frame < holdFrames; ++frame) Frame();
+        a.Take();
+
+        input.Release(Input::Mouse, {270, 1169});
+        Frame();
+        EXPECT_THAT(a.Take(), ElementsAre("release")) << "in the frame of the lift";
+        world.RunFrames(3);
+        EXPECT_THAT(a.Take(), IsEmpty());
+        if (otherFingerStays) input.Release(7, {540, 300});
+        world.RunFrames(2);
+        EXPECT_THAT(b.Take(), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -188,9 +188,18 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     auto& first = root.FindNamed("Content")->Child(0).Get<Button>();
     int clicks = 0;
     const Subscription counting = first.Clicked().Subscribe([&] { ++clicks; });
+    // Each move of the content is told, with the share scrolled.
+    int changes = 0;
+    Vec2 told{-1};
+    const Subscription listening = scroll.Changed().Subscribe([&](Vec2 share) {
+        ++changes;
+        told = share;
+    });
     Press({540, 1300});
     for (int step = 1; step <= 10; ++step) Drag({540, 1300 + step * 30.0f});
     EXPECT_NEAR(content.Position().y, 300, 1);
+    EXPECT_GE(changes, 9);
+    EXPECT_EQ(told, scroll.Scrolled());
     Release({540, 1600});
     EXPECT_EQ(clicks, 0);
 
@@ -202,6 +211,10 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     world.RunSeconds(5);
     EXPECT_EQ(scroll.Velocity(), Vec2(0));
     EXPECT_LE(content.Position().y, content.Size().y - 500);
+    EXPECT_EQ(told, scroll.Scrolled()) << "the glide is told too";
+    const int still = changes;
+    world.RunFrames(3);
+    EXPECT_EQ(changes, still) << "nothing is told while it stands";
 
     // Pulled past its start, it gives way by half and springs back when let go.
     scroll.ScrollTo({0, 0});
@@ -217,6 +230,7 @@ TEST_F(CanvasTest, ScrollViewsFollowTheFingerGlideAndSpringBack) {
     input.TurnWheel({540, 1169}, -1);
     world.RunFrames();
     EXPECT_EQ(content.Position().y, 120);
+    EXPECT_EQ(told, scroll.Scrolled());
     input.TurnWheel({100, 100}, -1);
     world.RunFrames();
     EXPECT_EQ(content.Position().y, 120);

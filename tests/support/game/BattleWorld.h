@@ -28,6 +28,9 @@ public:
     /// assets' folder with their JSON. Files under "config/" add to the configuration.
     explicit BattleWorld(const std::vector<std::pair<std::string, std::string>>& assets = {})
         : HeroWorld(TestSettings(), assets) {}
+    /// The same with the test's own systems bound over the shipped ones, as stand-ins for the outside world.
+    explicit BattleWorld(const std::function<void(Platform::Scope&)>& bindSystems)
+        : HeroWorld(TestSettings(), {}, bindSystems) {}
     /// The same with the world's chance seeded with `seed`, for runs that should hold whatever the draws.
     BattleWorld(std::uint64_t seed, const std::vector<std::pair<std::string, std::string>>& assets)
         : HeroWorld(Seeded(seed), assets) {}

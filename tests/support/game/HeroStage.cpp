@@ -33,10 +33,12 @@ void HeroStageInstaller::InstallBindings(Platform::Scope& scope) {
     if (_spawnPoint) scope.Add<PlayerHeroSpawner>(*_spawnPoint);
 }
 
-HeroWorld::HeroWorld(Platform::WorldSettings settings, const std::vector<std::pair<std::string, std::string>>& assets)
+HeroWorld::HeroWorld(Platform::WorldSettings settings, const std::vector<std::pair<std::string, std::string>>& assets,
+                     const std::function<void(Platform::Scope&)>& bindSystems)
     : UnitWorld(std::move(settings)) {
     Types().Add<HeroStageInstaller>();
     for (const auto& [path, json] : assets) GetAssets().Provide(path, json);
+    if (bindSystems) bindSystems(Systems());
     Installers::ComposeProject(*this, {});
     PlayerProfileData::PlayerData profile = *GetAssets().Load<PlayerProfileData::PlayerData>("DefaultProfile");
     Project<GameMessenger>().RaiseEvent(GameMessages::LoadPlayerData(&profile));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/hero/MoveInput.h"
 #include "platform/scene/Installer.h"
 #include "support/game/TestUnit.h"
@@ -33,9 +35,11 @@ private:
 /// the menu hands it over to a battle. Scenes may name the hero stage's installer.
 class HeroWorld : public UnitWorld {
 public:
-    /// `assets` are added to the shipped ones, or take their place, before the game is composed.
+    /// `assets` are added to the shipped ones, or take their place, before the game is composed, and so are the
+    /// test's own systems, as stand-ins for the outside world, that `bindSystems` binds over the shipped ones.
     explicit HeroWorld(Platform::WorldSettings settings = TestSettings(),
-                       const std::vector<std::pair<std::string, std::string>>& assets = {});
+                       const std::vector<std::pair<std::string, std::string>>& assets = {},
+                       const std::function<void(Platform::Scope&)>& bindSystems = {});
 
     template <class T>
     T& Project() {

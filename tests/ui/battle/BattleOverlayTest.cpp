@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/ProjectInstaller.h"
+#include "battle/hero/HeroUnit.h"
 #include "frame/messages/GameMessages.h"
 #include "frame/time/TimeScaleService.h"
 #include "frame/touch/TouchUI2DRaycaster.h"
@@ -10,6 +11,8 @@
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Body.h"
+#include "support/game/BattleWorld.h"
 #include "support/game/StandInHero.h"
 #include "support/platform/TestWorld.h"
 #include "ui/battle/MoveJoystick.h"
@@ -175,6 +178,43 @@ TEST_F(BattleOverlay, KeysSteerBesideTheStickWhileControlIsOn) {
     control.SetControlEnabled(true);
     Frames(1);
     EXPECT_THAT(Move(), Near(Vec2(0)));
+}
+
+TEST(BattleStick, TheHeroStopsAtTheLiftOfTheThumbAndTheStickHearsNoMoreOfIt) {
+    Testing::BattleWorld world;
+    world.LoadBattle(false, R"("UiInstaller": {})");  // The stick's touches, as a mission's level has them.
+    ASSERT_NE(world.WaitForHero(), nullptr);
+    world.Project<Services::UserControlService>().SetControlEnabled(true);
+    Object& hero = *world.Battle().Get<PlayerHeroSpawner>().Hero();
+    const Property<Vec2>& move = world.Battle().Get<IMoveJoystick>().MoveVector();
+    int holds = 0, releases = 0;
+    Subscriptions heard;
+    auto& area = world.SceneRoot().FindNamed("Overlay/MoveJoystick")->Get<Touch2dCollider>();
+    heard += area.OnHold().Subscribe([&] { ++holds; });
+    heard += area.OnRelease().Subscribe([&] { ++releases; });
+
+    Input& input = world.Get<Input>();
+    const Vec3 start = hero.Position();
+    input.Press(Input::Mouse, {540, 520});
+    world.RunFrames(2);
+    input.Move(Input::Mouse, {540, 720});
+    world.RunSeconds(0.5f);
+    ASSERT_GT(hero.Position().z - start.z, 1) << "the thumb walks the hero up the screen";
+    ASSERT_GT(hero.Get<Body>().Velocity().z, 0);
+
+    holds = 0;
+    input.Release(Input::Mouse, {540, 720});
+    world.RunFrames(1);
+    EXPECT_EQ(releases, 1) << "released in the frame of the lift";
+    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(move.Value(), Vec2(0)) << "the hero's next step has no move left";
+    world.RunFrames(2);  // At least one fixed step.
+    EXPECT_EQ(hero.Get<Body>().Velocity(), Vec3(0));
+    const Vec3 stopped = hero.Position();
+    world.RunSeconds(0.5f);
+    EXPECT_LT(Distance(hero.Position(), stopped), 1e-3f);
+    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(releases, 1);
 }
 
 /// A hero in the battle's register, with weapons of these clip sizes.

@@ -11,6 +11,7 @@
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
 #include "support/game/BattleWorld.h"
+#include "support/game/Taps.h"
 #include "support/platform/TemporaryFolder.h"
 #include "ui/heroes/HeroViews.h"
 #include "ui/heroes/HeroesMenu.h"
@@ -114,6 +115,53 @@ TEST(ItemsScreen, AWeaponIsCarriedUpgradedAndSwappedBackByTapsAndAllOfItSurvives
     EXPECT_EQ(TextOf(restarted.CardOf(spiral).GetObject(), "Content/Level/Text"), "级. 2");
     EXPECT_EQ(restarted.CardOf(rifle).GetObject().Parent(), &restarted.Screen("Inventory/Slot/Holder"));
     EXPECT_FALSE(IsActive(restarted.CardOf(spiral).GetObject(), "Content/New"));
+}
+
+TEST(ItemsScreen, ChangeModeRaisesAndFramesTheSlotsCardTooAndPutsItBackAfter) {
+    HeroesMenu menu;
+    const std::string rifle = menu.Get<HeroService>().GetHeroById("Ranger")->CurrentWeaponItemId();
+    const std::string spiral = menu.AddItem("SpiralGun_Common_1");
+    menu.World.RunFrames(2);
+    Object& backdrop = menu.Screen("Inventory/Backdrop");
+    const size_t backdropPlace = backdrop.SiblingIndex();
+    const auto frame = [&](const std::string& id) {
+        return menu.CardOf(id).GetObject().FindNamed("Content/Frame")->Get<Image>().Alpha();
+    };
+    std::vector<std::string> chosen;
+    int givenUp = 0;
+    Subscriptions heard;
+    heard += menu.Get<GameMessenger>().Subscribe<SelectItemForAssignmentRequest>(
+        [&](const SelectItemForAssignmentRequest& request) { chosen.push_back(request.Param); });
+    heard += menu.Get<GameMessenger>().Subscribe<CancelChangeModeRequest>([&] { ++givenUp; });
+    const auto changeMode = [&] {
+        menu.Tap(*OpenDetails(menu, rifle).FindNamed("Panel/Change"));
+        menu.World.RunSeconds(0.6f);
+        ASSERT_TRUE(menu.Get<HeroService>().ChangeMode().Value());
+        EXPECT_EQ(frame(rifle), 1) << "the slot's card is framed";
+        EXPECT_EQ(frame(spiral), 1);
+    };
+
+    // The slot's card stands above the backdrop, which still takes a tap beside it.
+    changeMode();
+    ::Testing::TapOn(menu.World, menu.Screen("Inventory/Slot/Caption"));
+    EXPECT_EQ(givenUp, 1);
+    EXPECT_FALSE(backdrop.IsActive());
+    EXPECT_EQ(backdrop.SiblingIndex(), backdropPlace) << "back below the slot";
+    menu.World.RunSeconds(0.6f);
+    EXPECT_EQ(frame(rifle), 0);
+    EXPECT_EQ(frame(spiral), 0);
+
+    // A tap on it picks it, which leaves the weapon as it was.
+    changeMode();
+    menu.Tap(*menu.CardOf(rifle).GetObject().FindNamed("Select"));
+    EXPECT_THAT(chosen, testing::ElementsAre(rifle));
+    EXPECT_EQ(givenUp, 1);
+    EXPECT_FALSE(menu.Get<HeroService>().ChangeMode().Value());
+    EXPECT_EQ(backdrop.SiblingIndex(), backdropPlace);
+    EXPECT_EQ(menu.CardOf(rifle).GetObject().Parent(), &menu.Screen("Inventory/Slot/Holder"));
+    menu.World.RunSeconds(0.6f);
+    EXPECT_EQ(frame(rifle), 0);
+    EXPECT_THAT(menu.World.Logs.TakeProblems(), testing::IsEmpty());
 }
 
 TEST(ItemsScreen, EachRefusalShowsItsToastInsideTheDetails) {
