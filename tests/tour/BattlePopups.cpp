@@ -30,6 +30,10 @@ const Stop revive("battle_revive", [](Studio& studio) {
     hero->TakeDamage(Game::DamageInfo{.Damage = 1'000'000}, Vec3(0), nullptr);
     world.RunSeconds(1.8f);
     studio.Shoot("battle_revive");
+    auto& currencies = world.Project<Game::CurrencyService>();
+    currencies.TakeCurrency(Game::CurrencyType::Gems, currencies.GetCurrency(Game::CurrencyType::Gems));
+    world.RunFrames(2);
+    studio.Shoot("battle_revive_short");
 });
 
 const Stop pause("battle_pause", [](Studio& studio) {

@@ -94,6 +94,11 @@ const Stop info("heroes_info", [](Studio& studio) {
     menu.Tap(*menu.World.Find<HeroInfoParametersView>()->GetObject().FindNamed("Card/Info"));
     menu.World.RunSeconds(0.6f);
     studio.Shoot("heroes_info");
+    // With too little gold the price turns red and must still read on the button.
+    auto& currencies = menu.Get<Services::Common::CurrencyService>();
+    currencies.TakeCurrency(CurrencyType::Gold, currencies.GetCurrency(CurrencyType::Gold));
+    menu.World.RunSeconds(0.3f);
+    studio.Shoot("heroes_info_short");
     // At the top of a rarity without the cards for the next: the evolve caption and the count in red.
     menu.Get<HeroService>().GetHeroById("Ranger")->SetHeroConfigById("Ranger_Common_3");
     menu.World.RunSeconds(0.3f);

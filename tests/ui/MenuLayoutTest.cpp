@@ -135,7 +135,23 @@ bool Underneath(Object& object, const Object& until, Vec2 point, Color& colour) 
     return false;
 }
 
-/// The least contrast between a label's glyphs and the button that it lies on.
+/// A label's outline, drawn around every glyph: none when it has no width.
+std::optional<Color> OutlineOf(const Label& label) {
+    Color colour{0, 0, 0, 0};
+    float width = 0;
+    ForEachField<Label>([&](std::string_view key, auto member) {
+        using Field = std::remove_cvref_t<decltype(label.*member)>;
+        if constexpr (std::is_same_v<Field, Color>) {
+            if (key == "outline") colour = label.*member;
+        } else if constexpr (std::is_same_v<Field, float>) {
+            if (key == "outlineWidth") width = label.*member;
+        }
+    });
+    return width > 0 && colour.A > 0 ? std::optional(colour) : std::nullopt;
+}
+
+/// How well the least legible of a label's glyphs reads on the button that it lies on, as a contrast: a glyph reads
+/// against what lies behind it, or, inside an outline that stands out from what lies behind, against its outline.
 float ContrastOnItsButton(Object& text) {
     Object* button = &text;
     while (button && !button->Find<Button>()) button = button->Parent();
@@ -143,9 +159,14 @@ float ContrastOnItsButton(Object& text) {
     const Label& label = text.Get<Label>();
     Color behind{0, 0, 0, 1};
     Underneath(*button, text, Painted(text).Center(), behind);
+    const std::optional<Color> outline = OutlineOf(label);
     float least = 21;
-    for (const PlacedGlyph& glyph : label.Laid().Glyphs())
-        least = std::min(least, Contrast(glyph.Tint * label.ShownTint(), behind));
+    for (const PlacedGlyph& glyph : label.Laid().Glyphs()) {
+        const Color fill = glyph.Tint * label.ShownTint();
+        float reads = Contrast(fill, behind);
+        if (outline) reads = std::max(reads, std::min(Contrast(fill, *outline), Contrast(*outline, behind)));
+        least = std::min(least, reads);
+    }
     return least;
 }
 

@@ -72,7 +72,8 @@ void CurrencyPriceElement::Show(int has) {
     const bool enough = has >= _amount;
     _enabler.Set(enough);
     if (!_value) return;
-    _value->SetText(enough ? fmt::format("×{}", _amount) : fmt::format("<color={}>×{}", _shortColor, _amount));
+    _value->SetText(enough ? fmt::format("×{}", _amount)
+                           : fmt::format("<color={}>×{}", GameConstants::RedColor, _amount));
 }
 
 void CurrencyDisplay::Show(int amount) {

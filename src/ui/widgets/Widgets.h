@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frame/GameConstants.h"
 #include "frame/messages/Messengers.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
@@ -75,8 +74,8 @@ private:
     int _cap = 0;
 };
 
-/// A price that the player may not be able to pay: "×200", in red (or the colour that its template gives) while too
-/// little is owned. Buttons whose enabler names it take taps only while it is affordable.
+/// A price that the player may not be able to pay: "×200", in red while too little is owned. Buttons whose enabler
+/// names it take taps only while it is affordable.
 class CurrencyPriceElement final : public Component, public CommandButtons::IButtonEnabler {
 public:
     void Construct(Services::Common::CurrencyService& currencyService, const Settings::SpritesRegistry& sprites);
@@ -84,15 +83,13 @@ public:
     void Set(CurrencyType currencyType, int amount);
     const Property<bool>& GetEnabler() const override { return _enabler; }
 
-    FIELDS(CurrencyPriceElement, (Component), _icon, _value, _shortColor);
+    FIELDS(CurrencyPriceElement, (Component), _icon, _value);
 
 private:
     void Show(int has);
 
     Image* _icon = nullptr;
     Label* _value = nullptr;
-    /// The colour of an amount that cannot be paid, chosen to read on what lies behind the price.
-    std::string _shortColor{GameConstants::RedColor};
     Services::Common::CurrencyService* _currencyService = nullptr;
     const Settings::SpritesRegistry* _spritesRegistry = nullptr;
     Property<bool> _enabler{false};
