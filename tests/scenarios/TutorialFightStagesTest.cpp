@@ -9,6 +9,7 @@
 #include "frame/state/GameStateService.h"
 #include "frame/views/InterfaceServices.h"
 #include "platform/canvas/Element.h"
+#include "platform/input/Input.h"
 #include "scenarios/tutorial/TutorialFightStages.h"
 #include "support/game/BattleWorld.h"
 #include "support/game/Taps.h"
@@ -210,6 +211,41 @@ TEST_F(TutorialFights, TheSecondLevelExplainsTheReloadThenChargesTheAbilityAndHa
     EXPECT_EQ(world.SceneRoot().FindNamed("Overlay/AbilitiesForm")->Get<Element>().ScreenRect(), panelAt) << "put back";
     EXPECT_THAT(started, testing::ElementsAre("TutorialFightWeaponReload", "TutorialFightAbilityFill",
                                               "TutorialFightAbilityUse"));
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(TutorialFights, TapToContinueGoesOnWhereverOnTheScreenTheTapLands) {
+    // High above the stick's area, where the stick never hears of it: a quick tap on the reload's lesson, a finger
+    // held for half a second on the charge's.
+    stages.Load({"TutorialFirstFight"});
+    Enter(TutorialFightWeaponReload::TutorialSceneName);
+    ASSERT_TRUE(RunUntil([&] { return HintText() == "tutorial_04_1"; }, 40));
+    RunSeconds(0.5f);
+    int sticks = 0;
+    watching += messenger.Subscribe<JoystickTaped>([&] { ++sticks; });
+    Testing::TapAt(world, {540, 1900});
+    ASSERT_TRUE(RunUntil([&] { return Passed("TutorialFightWeaponReload"); }, 1)) << "the lesson froze on the tap";
+    EXPECT_EQ(HintText(), "");
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_TRUE(ControlEnabled());
+    EXPECT_EQ(world.SceneRoot().FindNamed("Screen/Tutorial/MovedViews/HeroHealthBar"), nullptr) << "put back";
+    EXPECT_EQ(Shown<::Game::UI::Views::TutorialTapToContinueView>(), nullptr);
+    EXPECT_EQ(sticks, 0) << "the tap lay outside the stick's area";
+
+    ASSERT_TRUE(RunUntil([&] { return kills == 2; }, 30));
+    ASSERT_TRUE(thumb.RunTo(*hero, {0, 0, 33}));
+    thumb.Lift();
+    ASSERT_TRUE(RunUntil([&] { return HintText() == "tutorial_05_1"; }, 5));
+    RunSeconds(0.5f);
+    sticks = 0;
+    auto& input = world.Get<Input>();
+    input.Press(Input::Mouse, {300, 1500});
+    RunSeconds(0.5f);
+    input.Release(Input::Mouse, {300, 1500});
+    ASSERT_TRUE(RunUntil([&] { return Passed("TutorialFightAbilityFill"); }, 1)) << "the lesson froze on the finger";
+    EXPECT_EQ(HintText(), "");
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(sticks, 0);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 

@@ -113,14 +113,15 @@ void ShootChest(Studio& studio, const char* chest, const char* name, std::vector
     Tap(world, middle);
     world.RunSeconds(0.7f);
     studio.Shoot(std::string(name) + "_opening");
-    world.RunSeconds(1.6f);
+    // A card takes 0.65 s to come in, and a tap before that only brings it in at once.
+    world.RunSeconds(2.0f);
     Tap(world, middle);
     world.RunSeconds(0.8f);
     studio.Shoot(std::string(name) + "_card");
     // Through the other cards to the rows.
     for (size_t card = 1; card <= data.Rewards.size(); ++card) {
         Tap(world, middle);
-        world.RunSeconds(0.1f);
+        world.RunSeconds(0.7f);
     }
     world.RunSeconds(2.5f);
     studio.Shoot(std::string(name) + "_rows");

@@ -1,6 +1,6 @@
 // A new player's first minute in a real window on a display of its own: the mouse taps the title's start button, the
 // game takes the player into Boot Camp, and the mouse on the stick and the keys answer the officer's lessons up to the
-// first walker's fall.
+// first walker's fall. In Live Fire a click high above the stick answers the reload's "tap to continue".
 
 #include <gmock/gmock.h>
 
@@ -8,7 +8,9 @@
 #include "frame/messages/GameMessages.h"
 #include "frame/state/GameStateService.h"
 #include "platform/scene/Object.h"
+#include "scenarios/tutorial/TutorialService.h"
 #include "support/game/GameInWindow.h"
+#include "support/game/PassedTutorial.h"
 #include "support/platform/TemporaryFolder.h"
 #include "support/platform/TestWorld.h"
 #include "ui/missions/MissionPopups.h"
@@ -86,6 +88,23 @@ TEST_F(TrainingWindow, TheTitlesStartButtonLeadsANewPlayerIntoBootCampAndThrough
     ASSERT_TRUE(FramesUntil([&] { return killed == 1; }, 60));
     EXPECT_EQ(world.ProjectScope().Get<GameStateService>().CurrentGameLoadingState().Value(),
               GameStateService::GameLoadingState::Playing);
+    EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(TrainingWindow, AClickHighAboveTheStickAnswersLiveFiresTapToContinue) {
+    ASSERT_TRUE(FramesUntil([&] { return world.ProjectScope().Get<GameStateService>().OnGameLoaded().Value(); }));
+    Testing::LoadTutorial(world.ProjectScope(), {"TutorialFirstFight"});
+    world.ProjectScope().Get<GameMessenger>().RaiseEvent(StartMissionRequest(std::string("Level_Tutorial_02")));
+    ASSERT_TRUE(FramesUntil([&] { return Hint() == "tutorial_04_1"; }, 60)) << "in " << world.SceneName();
+    Frames(30);
+    // A click held near the top of the screen, far above the stick.
+    Mouse({540, 1900}, {"mousedown", "1"});
+    Frames(20);
+    Mouse({540, 1900}, {"mouseup", "1"});
+    const auto& tutorial = world.ProjectScope().Get<Services::TutorialService>();
+    ASSERT_TRUE(FramesUntil([&] { return tutorial.IsTutorialPassed("TutorialFightWeaponReload"); }, 2));
+    EXPECT_EQ(Hint(), "");
+    EXPECT_EQ(world.Clock().Scale(), 1);
     EXPECT_THAT(world.Logs.TakeProblems(), testing::IsEmpty());
 }
 

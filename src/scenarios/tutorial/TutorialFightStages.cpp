@@ -69,6 +69,8 @@ void TutorialFightStage::ExplainLifted(ScenarioExtensions& steps, const LiftedHi
                                        const std::function<void(ScenarioExtensions&)>& whileLifted) const {
     const auto mover = Lift(steps, hint.Element);
     whileLifted(steps);
+    // The prompt asks for a tap anywhere, and the tap is the answer: waiting on for the stick as well would leave the
+    // lesson on screen and time stopped after a tap above the stick's area, as if the game had frozen.
     steps.ShowTapToContinue(true, false)
         .ShowTextHint(hint.Target, hint.Text, true, hint.Align)
         .ShowTalkingHead(hint.Head, ElementAlign::Top)
@@ -77,7 +79,6 @@ void TutorialFightStage::ExplainLifted(ScenarioExtensions& steps, const LiftedHi
         .MoveElementBack(mover)
         .EnableControl()
         .SetRayCastBlocked(false)
-        .WaitForAnyGameEvent<JoystickTaped, KeyboardJoystickMoved>()
         .HideAllTutorialVisuals()
         .Unpause();
 }

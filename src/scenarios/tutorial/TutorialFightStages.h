@@ -39,7 +39,7 @@ protected:
         std::shared_ptr<const IRectResolver> Head;
     };
     /// Time stops and the element is lifted above the mask; `whileLifted` adds what the element does up there, then
-    /// the hint stays until a tap, the element goes back, and the fight goes on at the next touch of the stick.
+    /// the hint stays until a tap anywhere on the screen, then the element goes back and the fight goes on.
     void ExplainLifted(ScenarioExtensions& steps, const LiftedHint& hint,
                        const std::function<void(ScenarioExtensions&)>& whileLifted) const;
     /// Time stops and the element is lifted above the mask; what it answers puts the element back.

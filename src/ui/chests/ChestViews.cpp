@@ -155,6 +155,7 @@ void ChestOpenView::OnCreate() {
 void ChestOpenView::ClearRewards() {
     if (_rewardsBlockGroup) _rewardsBlockGroup->SetAlpha(0);
     _currentShownBigReward = 0;
+    _comingBigReward.reset();
     for (BigRewardView* card : std::exchange(_bigRewardViews, {})) card->ReturnToPool();
     for (RewardView* row : std::exchange(_rewardViews, {})) row->ReturnToPool();
 }
@@ -321,6 +322,9 @@ void ChestOpenView::OnGetMore() {
 void ChestOpenView::ShowNextBigReward() {
     _bigRewardSequence.End();
     _labelAppearSequence.End();
+    // A tap while a card is still on its way in brings it in at once and goes no further: moving on would take it
+    // away before it was ever seen, which a quick double tap did.
+    if (_comingBigReward) return StandBigReward(*_comingBigReward);
     if (_labelTextCanvasGroup) _labelTextCanvasGroup->SetAlpha(0);
     const int count = static_cast<int>(_bigRewardViews.size());
     const int index = _currentShownBigReward;
@@ -333,6 +337,7 @@ void ChestOpenView::ShowNextBigReward() {
             if (other != index && other != index - 1) _bigRewardViews[static_cast<size_t>(other)]->SetVisible(false);
         }
         ++_currentShownBigReward;
+        _comingBigReward = index;
         Tween sequence = Tween().Call([this, index, count] {
             if (_labelText) _labelText->SetText(fmt::format("{}/{}", index + 1, count));
         });
@@ -345,7 +350,7 @@ void ChestOpenView::ShowNextBigReward() {
         }
         Tween coming = _bigRewardViews[static_cast<size_t>(index)]->GetAppearSequence();
         if (_labelTextCanvasGroup) coming.With(Fade(*_labelTextCanvasGroup, 1, 0.3f));
-        sequence.Then(std::move(coming));
+        sequence.Then(std::move(coming)).Call([this] { _comingBigReward.reset(); });
         _bigRewardSequence = sequence.Unscaled().Play(*this);
         return;
     }
@@ -360,6 +365,15 @@ void ChestOpenView::ShowNextBigReward() {
                         .Call([this] { _currentState.Set(States::IdleOpened); })
                         .Unscaled()
                         .Play(*this);
+}
+
+void ChestOpenView::StandBigReward(int index) {
+    _comingBigReward.reset();
+    for (size_t card = 0; card < _bigRewardViews.size(); ++card)
+        _bigRewardViews[card]->SetVisible(static_cast<int>(card) == index);
+    if (_labelText) _labelText->SetText(fmt::format("{}/{}", index + 1, _bigRewardViews.size()));
+    if (_labelTextCanvasGroup) _labelTextCanvasGroup->SetAlpha(1);
+    if (_renderedView) _renderedView->SetAlpha(ChestBehindCards);
 }
 
 Tween ChestOpenView::SmallRewardsReveal() {

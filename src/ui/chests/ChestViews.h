@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,8 @@ private:
     void OnNextButton();
     void OnGetMore();
     void ShowNextBigReward();
+    /// The card stands fully shown, the one before it gone, as its entrance would leave them.
+    void StandBigReward(int index);
     Tween SmallRewardsReveal();
     void EndReveal();
     void FadeLabel(float alpha, float seconds);
@@ -148,6 +151,8 @@ private:
     std::function<void()> _onClose;
     Handle<Animator> _animator;
     int _currentShownBigReward = 0;
+    /// The big card whose entrance is playing, if any.
+    std::optional<int> _comingBigReward;
     bool _hiding = false;
     bool _gotMore = false;
     std::shared_ptr<Picture> _renderTexture;

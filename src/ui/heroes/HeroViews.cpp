@@ -382,23 +382,36 @@ void RarityUpgradeView::Hide() {
     });
 }
 
-void HeroSmallView::Construct(const Settings::SpritesRegistry& spritesRegistry, Services::HeroService& heroService) {
+void HeroSmallView::Construct(const Settings::SpritesRegistry& spritesRegistry, Services::HeroService& heroService,
+                              const Services::ItemsService& itemsService) {
     _spritesRegistry = &spritesRegistry;
     _heroService = &heroService;
+    _itemsService = &itemsService;
 }
 
 void HeroSmallView::BindData(const std::shared_ptr<Services::HeroDataModel>& model) {
     if (!model) return;
     _currentDataModel = model;
-    ShowSprite(*_spritesRegistry, _iconClass, model->Id() + "_gun_icon");
+    ShowWeapon();
     ShowSprite(*_spritesRegistry, _iconHero, StrBuilder::HeroSmallIconIdByClass(model->Id()));
     SetText(_name, model->Name());
     if (_showHeroInfoButtonCommand) _showHeroInfoButtonCommand->Bind(model->Id());
     _selectedDispose = _heroService->Selected().Subscribe(
         [this](const std::string& selected) { SetActive(_selected, selected == _currentDataModel->Id()); });
-    _dataChangeDispose = model->OnChange().Subscribe([this] { UpdateUpgradePossibility(); });
+    _dataChangeDispose = model->OnChange().Subscribe([this] {
+        ShowWeapon();
+        UpdateUpgradePossibility();
+    });
     UpdateCardsAmountChange();
     UpdateUpgradePossibility();
+}
+
+void HeroSmallView::ShowWeapon() {
+    // The weapon the hero carries now, which the player may have changed; the class's own gun when it carries none.
+    const auto weapon = _itemsService->GetItemById(_currentDataModel->CurrentWeaponItemId());
+    ShowSprite(
+        *_spritesRegistry, _iconClass,
+        weapon && weapon->CurrentConfig() ? weapon->CurrentConfig()->IconId : _currentDataModel->Id() + "_gun_icon");
 }
 
 void HeroSmallView::UpdateCardsAmountChange() {

@@ -218,7 +218,8 @@ private:
 /// One hero's row in the list of all heroes: portrait, weapon, level or "locked", and marks.
 class HeroSmallView final : public UiPooledViewBase {
 public:
-    void Construct(const Settings::SpritesRegistry& spritesRegistry, Services::HeroService& heroService);
+    void Construct(const Settings::SpritesRegistry& spritesRegistry, Services::HeroService& heroService,
+                   const Services::ItemsService& itemsService);
     void BindData(const std::shared_ptr<Services::HeroDataModel>& model);
 
     FIELDS(HeroSmallView, (UiPooledViewBase), _iconHero, _iconClass, _selected, _showHeroInfoButtonCommand, _lvl,
@@ -228,6 +229,7 @@ private:
     void OnDespawned() override;
     void UpdateCardsAmountChange();
     void UpdateUpgradePossibility();
+    void ShowWeapon();
 
     Image* _iconHero = nullptr;
     Image* _iconClass = nullptr;
@@ -240,6 +242,7 @@ private:
     Subscription _selectedDispose, _dataChangeDispose;
     const Settings::SpritesRegistry* _spritesRegistry = nullptr;
     Services::HeroService* _heroService = nullptr;
+    const Services::ItemsService* _itemsService = nullptr;
 };
 
 /// Every hero of the roster in one list; each owned hero's details open from its row.

@@ -3,8 +3,13 @@
 #include "frame/time/TimeScaleService.h"
 #include "frame/views/ViewService.h"
 #include "meta/config/GameConfigService.h"
+#include "meta/player/HeroDataModel.h"
+#include "meta/player/HeroService.h"
+#include "meta/player/ItemModel.h"
+#include "meta/player/ItemsService.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/GameConfig.h"
 #include "support/game/MenuWorld.h"
@@ -75,12 +80,13 @@ TEST(Chests, EachOpensWithATapAndShowsItsRewardsCardByCardThenAllTogether) {
         world.RunSeconds(0.8f);
         TapChest(world);
         EXPECT_EQ(chest->ShownBigRewards(), 0) << "a tap while it opens does nothing";
+        // Each card's entrance takes 0.65 s; the taps wait for it, as one during it only brings the card in at once.
         ASSERT_TRUE(world.RunUntil([&] { return chest->State() == State::ShowBigRewards; }, 2));
-        world.RunSeconds(0.5f);
+        world.RunSeconds(0.8f);
         EXPECT_EQ(LabelOf(*chest), fmt::format("1/{}", count));
         for (int card = 2; card <= count; ++card) {
             TapChest(world);
-            world.RunSeconds(0.5f);
+            world.RunSeconds(0.8f);
             EXPECT_EQ(LabelOf(*chest), fmt::format("{}/{}", card, count));
         }
         TapChest(world);
@@ -135,6 +141,75 @@ TEST(Chests, AChestWonWhileGameTimeStandsStillOpensAndPaysOnceWhenClosed) {
     world.RunSeconds(3.5f);
     EXPECT_EQ(world.Find<ChestOpenView>(), nullptr);
     EXPECT_EQ(world.Held(CurrencyType::Scrap), scrap + 20);
+}
+
+TEST(Chests, ADoubleTapDuringTheRevealShowsEveryCardAndPaysEachRewardOnce) {
+    // Two fingers: the second lands in the frame after the first lifts, or with it in the same frame.
+    for (const bool oneFrame : {false, true}) {
+        SCOPED_TRACE(oneFrame ? "in one frame" : "in successive frames");
+        ::Testing::TemporaryFolder folder;
+        MenuWorld world(folder.Path());
+        auto& input = world.Get<Input>();
+        const Vec2 at{540, 1950};
+        constexpr Input::Device other = 7;
+        const auto doubleTap = [&] {
+            input.Press(Input::Mouse, at);
+            if (oneFrame) input.Press(other, at);
+            world.RunFrames(1);
+            input.Release(Input::Mouse, at);
+            if (!oneFrame) input.Press(other, at);
+            world.RunFrames(1);
+            input.Release(other, at);
+            world.RunFrames(1);
+        };
+        const int gold = world.Held(CurrencyType::Gold), scrap = world.Held(CurrencyType::Scrap);
+        const auto launchers = [&] {
+            return std::ranges::count_if(world.Get<ItemsService>().ItemsList(),
+                                         [](const auto& item) { return item->ClassId() == "GrenadeLauncher"; });
+        };
+        const auto launchersBefore = launchers();
+        world.Get<GameMessenger>().RaiseEvent(
+            ApplyRewardsRequest({{RewardType::Chest, "tutorial_chest", 1}}, RewardSource::EndMission, {}));
+        world.RunFrames(1);
+        ChestOpenView* chest = world.Find<ChestOpenView>();
+        ASSERT_NE(chest, nullptr);
+        const std::vector<BigRewardView*> cards = chest->BigRewards();
+        ASSERT_EQ(cards.size(), 4u);
+        ASSERT_TRUE(world.RunUntil([&] { return chest->State() == State::IdleClosed; }, 3));
+        TapChest(world);
+        ASSERT_TRUE(world.RunUntil([&] { return chest->State() == State::ShowBigRewards; }, 3));
+
+        // Each card counts as seen once it has stood fully there; the player double-taps whenever one stands.
+        std::vector<bool> seen(cards.size(), false);
+        const auto look = [&] {
+            for (size_t card = 0; card < cards.size(); ++card) {
+                if (cards[card]->GetObject().Get<Group>().Alpha() == 1 &&
+                    cards[card]->GetObject().LocalScale() == Vec3(1))
+                    seen[card] = true;
+            }
+        };
+        for (int frame = 0; frame < 600 && chest->State() == State::ShowBigRewards; ++frame) {
+            world.RunFrames(1);
+            look();
+            if (std::ranges::count(seen, true) > 0 && frame % 40 == 0) {
+                doubleTap();
+                look();
+            }
+        }
+        EXPECT_THAT(seen, testing::Each(true)) << "a card went by unseen";
+        EXPECT_EQ(chest->Rows().size(), cards.size());
+
+        for (int tap = 0; tap < 10 && world.Find<ChestOpenView>(); ++tap) {
+            doubleTap();
+            world.RunSeconds(0.6f);
+        }
+        world.RunSeconds(1);
+        EXPECT_EQ(world.Find<ChestOpenView>(), nullptr);
+        EXPECT_EQ(world.Held(CurrencyType::Gold), gold + 100);
+        EXPECT_EQ(world.Held(CurrencyType::Scrap), scrap + 20);
+        EXPECT_EQ(launchers(), launchersBefore + 1);
+        EXPECT_EQ(world.Get<HeroService>().GetHeroById("Bulwark")->CardsTotal, 1);
+    }
 }
 
 TEST(Chests, APopupWithNothingToOpenClosesAtOnceAndAReplacedOneStillTellsItsCaller) {

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "HeroesMenu.h"
+#include "frame/messages/GameMessages.h"
+#include "frame/messages/Messengers.h"
 #include "frame/views/ViewService.h"
 #include "meta/player/CurrencyService.h"
 #include "meta/player/HeroDataModel.h"
 #include "meta/player/HeroService.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "records/HeroRecords.h"
 #include "support/platform/TemporaryFolder.h"
 #include "ui/heroes/HeroViews.h"
+#include "ui/items/ItemViews.h"
 #include "ui/popups/Popups.h"
 
 namespace Game {
@@ -213,6 +217,42 @@ TEST(HeroesScreen, TheListOfAllHeroesOpensOwnedDetailsAndASelectionThereTurnsThe
     EXPECT_EQ(menu.Panel().ShownId(), "Wisp") << "the screen follows the selection";
     EXPECT_TRUE(IsActive(wisp, "Selected"));
     EXPECT_FALSE(IsActive(list->Rows()[0]->GetObject(), "Selected"));
+}
+
+TEST(HeroesScreen, ARowOfTheListShowsTheWeaponItsHeroCarriesFromTheMomentItIsEquipped) {
+    HeroesMenu menu;
+    const auto bulwark = menu.Get<HeroService>().GetHeroById("Bulwark");
+    bulwark->AddCards(1);
+    const std::string shotgun = bulwark->CurrentWeaponItemId();
+    const std::string launcher = menu.AddItem("GrenadeLauncher_Common_1");
+    const auto weaponOfBulwark = [&] {
+        return menu.Shown<AllHeroesView>()->Rows()[1]->GetObject().FindNamed("Weapon")->Get<Image>().Sprite();
+    };
+    menu.TapScreen("All");
+    menu.World.RunSeconds(0.4f);
+    EXPECT_EQ(weaponOfBulwark(), "Shotgun");
+    menu.Tap(*menu.Shown<AllHeroesView>()->GetObject().FindNamed("Panel/Close"));
+    menu.World.RunSeconds(0.4f);
+
+    // Equipped from the inventory as a player does: its details, then their button.
+    menu.TapScreen("button_next_hero");
+    menu.World.RunSeconds(0.6f);
+    menu.Tap(menu.CardOf(launcher).GetObject());
+    menu.World.RunSeconds(0.4f);
+    Object& details = menu.Shown<ItemInfoPopupView>()->GetObject();
+    menu.Tap(*details.FindNamed("Panel/Assign"));
+    ASSERT_EQ(bulwark->CurrentWeaponItemId(), launcher);
+    menu.Tap(*details.FindNamed("Panel/Close"));
+    menu.World.RunSeconds(0.4f);
+    menu.TapScreen("All");
+    menu.World.RunSeconds(0.4f);
+    EXPECT_EQ(weaponOfBulwark(), "GrenadeLauncher");
+
+    // A row on screen follows a change that the rules make while the list is open.
+    menu.Get<GameMessenger>().RaiseEvent(AssignItemRequest(shotgun, "Bulwark"));
+    ASSERT_EQ(bulwark->CurrentWeaponItemId(), shotgun);
+    EXPECT_EQ(weaponOfBulwark(), "Shotgun");
+    EXPECT_THAT(menu.World.Logs.TakeProblems(), testing::IsEmpty());
 }
 
 TEST(HeroesScreen, AtTheTopOfTheLadderNothingIsOfferedOrMarked) {
