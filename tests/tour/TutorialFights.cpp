@@ -27,9 +27,10 @@ struct Training {
         stages.RunUntil([&] { return world.Find<Game::UI::Views::MissionStartView>() == nullptr; });
     }
     /// Waits for the hint, lets its pointers come up, and shoots.
-    void ShootHint(Studio& studio, std::string_view text, const std::string& picture) {
+    /// A hint that waits for a tap is shot once its "Tap to continue" has come in, after two seconds.
+    void ShootHint(Studio& studio, std::string_view text, const std::string& picture, float after = 0.9f) {
         stages.RunUntil([&] { return stages.HintText() == text; }, 40);
-        stages.RunSeconds(0.9f);
+        stages.RunSeconds(after);
         studio.Shoot(picture);
     }
     /// Answers a hint that asks for the stick.
@@ -72,7 +73,7 @@ const Stop reload("tutorial_reload", [](Studio& studio) {
     Training training(studio, "Level_Tutorial_02", {"TutorialFirstFight"});
     training.stages.RunSeconds(3.5f);
     studio.Shoot("tutorial_live_fire");
-    training.ShootHint(studio, "tutorial_04_1", "tutorial_reload");
+    training.ShootHint(studio, "tutorial_04_1", "tutorial_reload", 2.6f);
 });
 
 const Stop ability("tutorial_ability", [](Studio& studio) {
@@ -81,7 +82,7 @@ const Stop ability("tutorial_ability", [](Studio& studio) {
     training.stages.RunUntil([&] { return training.kills == 2; }, 40);
     training.thumb.RunTo(*training.hero, {0, 0, 33});
     training.thumb.Lift();
-    training.ShootHint(studio, "tutorial_05_1", "tutorial_ability_fill");
+    training.ShootHint(studio, "tutorial_05_1", "tutorial_ability_fill", 2.6f);
     Testing::TapAt(training.world, training.world.Settings().ScreenSize / 2.f);
     training.TouchStick();
     training.ShootHint(studio, "tutorial_06_1", "tutorial_ability_use");
