@@ -9,42 +9,21 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
-#include "playthrough/DunesRoutes.h"
-#include "playthrough/FoundryRoutes.h"
-#include "playthrough/MarshBoardwalkRoute.h"
-#include "playthrough/MarshSpiderRoute.h"
-#include "playthrough/MarshSunkenCampRoute.h"
-#include "playthrough/OutskirtsRoutes.h"
-#include "support/game/LoadingBayRoute.h"
-#include "support/game/MainStreetRoute.h"
+#include "playthrough/CampaignMissions.h"
 #include "support/game/MissionRun.h"
 
 namespace Game {
 namespace {
-
-struct Mission {
-    std::string_view Id;
-    std::span<const Testing::Leg> Route;
-};
-
-const Mission Missions[] = {
-    {"Level_Outskirts_01", Testing::MainStreetRoute},  {"Level_Outskirts_02", Testing::RoadblockRoute},
-    {"Level_Outskirts_03", Testing::HybridRoute},      {"Level_Marsh_01", Testing::MarshBoardwalkRoute},
-    {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Marsh_03", Testing::MarshSpiderRoute},
-    {"Level_Foundry_01", Testing::LoadingBayRoute},    {"Level_Foundry_02", Testing::FurnaceRowRoute},
-    {"Level_Foundry_03", Testing::JuggernautRoute},    {"Level_Dunes_01", Testing::DryDockRoute},
-    {"Level_Dunes_02", Testing::WreckValleyRoute},     {"Level_Dunes_03", Testing::WormRoute},
-};
 
 /// How far beside the route the lanes run, as far as the hero can step that way from the route.
 constexpr float Offsets[] = {0, -1.2f, 1.2f, -2.4f, 2.4f, -3.6f, 3.6f};
 constexpr float Step = 0.12f;
 constexpr float HeroRadius = 0.4f;
 
-class CameraFollow : public testing::TestWithParam<Mission> {};
+class CameraFollow : public testing::TestWithParam<Testing::CampaignMission> {};
 
 TEST_P(CameraFollow, KeepsTheHeroOnTheScreenWhereverItWalks) {
-    const Mission& mission = GetParam();
+    const Testing::CampaignMission& mission = GetParam();
 
     // How high up the screen the hero got, and where; how far to a side.
     float top = 0, side = 0;
@@ -98,8 +77,10 @@ TEST_P(CameraFollow, KeepsTheHeroOnTheScreenWhereverItWalks) {
     EXPECT_LT(side, 0.5f) << "the hero left the screen's side";
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, CameraFollow, testing::ValuesIn(Missions),
-                         [](const testing::TestParamInfo<Mission>& info) { return std::string(info.param.Id); });
+INSTANTIATE_TEST_SUITE_P(Missions, CameraFollow, testing::ValuesIn(Testing::CampaignMissions),
+                         [](const testing::TestParamInfo<Testing::CampaignMission>& info) {
+                             return std::string(info.param.Id);
+                         });
 
 }  // namespace
 }  // namespace Game

@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "playthrough/CampaignMissions.h"
 #include "support/game/MenuWorld.h"
 #include "support/game/MissionRun.h"
 
 namespace Testing {
-
-/// A mission of the campaign and the way through it.
-struct CampaignMission {
-    std::string_view Id;
-    std::span<const Leg> Route;
-};
 
 /// What the campaign's player did in one mission, over all its tries.
 struct CampaignEntry {

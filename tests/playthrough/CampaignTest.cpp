@@ -7,15 +7,7 @@
 #include "meta/config/GameConfigService.h"
 #include "platform/scene/World.h"
 #include "playthrough/CampaignPlayer.h"
-#include "playthrough/DunesRoutes.h"
-#include "playthrough/FoundryRoutes.h"
-#include "playthrough/MarshBoardwalkRoute.h"
-#include "playthrough/MarshSpiderRoute.h"
-#include "playthrough/MarshSunkenCampRoute.h"
-#include "playthrough/OutskirtsRoutes.h"
 #include "records/GameConfig.h"
-#include "support/game/LoadingBayRoute.h"
-#include "support/game/MainStreetRoute.h"
 #include "support/game/NewPlayer.h"
 #include "support/platform/TemporaryFolder.h"
 
@@ -24,23 +16,13 @@ namespace {
 
 using Testing::CampaignMission;
 
-/// The missions in the map's order, each with its way through.
-const CampaignMission Missions[] = {
-    {"Level_Outskirts_01", Testing::MainStreetRoute},  {"Level_Outskirts_02", Testing::RoadblockRoute},
-    {"Level_Outskirts_03", Testing::HybridRoute},      {"Level_Marsh_01", Testing::MarshBoardwalkRoute},
-    {"Level_Marsh_02", Testing::MarshSunkenCampRoute}, {"Level_Marsh_03", Testing::MarshSpiderRoute},
-    {"Level_Foundry_01", Testing::LoadingBayRoute},    {"Level_Foundry_02", Testing::FurnaceRowRoute},
-    {"Level_Foundry_03", Testing::JuggernautRoute},    {"Level_Dunes_01", Testing::DryDockRoute},
-    {"Level_Dunes_02", Testing::WreckValleyRoute},     {"Level_Dunes_03", Testing::WormRoute},
-};
-
 /// The missions of the map after the training, in its order, as far as each has a level and a way through it.
 std::vector<CampaignMission> Shipped(Testing::MenuWorld& world) {
     std::vector<CampaignMission> shipped;
     for (const Config::MissionsSettings& mission : world.Get<Services::GameConfigService>().Config().MissionsSettings) {
         if (mission.IsTutorial) continue;
-        const auto known = std::ranges::find(Missions, mission.Id, &CampaignMission::Id);
-        if (!world.HasScene(mission.SceneName) || known == std::end(Missions)) break;
+        const auto known = std::ranges::find(Testing::CampaignMissions, mission.Id, &CampaignMission::Id);
+        if (!world.HasScene(mission.SceneName) || known == std::end(Testing::CampaignMissions)) break;
         shipped.push_back(*known);
     }
     return shipped;
