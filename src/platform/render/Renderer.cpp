@@ -58,9 +58,10 @@ void Renderer::Draw(glm::ivec2 pixels) {
     for (const Camera* camera : stage.Cameras.Members()) {
         if (camera->DrawsWorld() || (camera->Subject() && camera->Target())) sights.push_back(camera->CurrentSight());
     }
-    _world.Get<AnimationSystem>().PoseSeen([&](Vec3 point) {
+    // Clang 14 cannot capture a structured binding; a capture of its own name for it is fine.
+    _world.Get<AnimationSystem>().PoseSeen([&seen = sights](Vec3 point) {
         const Extent reach{point - FigureReach * Vec3(1, 0.5f, 1), point + FigureReach};
-        return std::ranges::any_of(sights, [&](const Sight& sight) { return sight.Sees(reach); });
+        return std::ranges::any_of(seen, [&](const Sight& sight) { return sight.Sees(reach); });
     });
 
     pictures.DropUnused();
