@@ -7,9 +7,10 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-// The desktop bus's client library keeps a buffer that it never frees.
+// The desktop bus's client library keeps a buffer that it never frees, and newer drawing drivers keep their
+// window-system state for the display until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
 }
 
 #endif
