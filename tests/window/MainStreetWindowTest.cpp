@@ -11,6 +11,7 @@
 #include "support/game/Fighter.h"
 #include "support/game/GameInWindow.h"
 #include "support/game/MainStreetRoute.h"
+#include "support/game/MissionRun.h"
 #include "support/game/PassedTutorial.h"
 #include "support/platform/TestWorld.h"
 #include "ui/map/MissionMap.h"
@@ -34,8 +35,12 @@ protected:
         StartDisplay();
         Installers::ComposeProject(world, {});
         ASSERT_TRUE(world.RunUntil([&] { return Get<GameStateService>().OnGameLoaded().Value(); }));
-        // A player who has been through the training.
+        // A player who has been through the training and has since raised the Ranger and its rifle to rare. The
+        // window's frames come as fast as the machine draws them, and on a busy machine the player here reacts later
+        // than in the headless fights' steady frames: a fresh hero came through the street with as little as 4 of its
+        // 300 health left. What the window is tested for must not hang on the last drop of health.
         Testing::PassTutorial(world.ProjectScope());
+        Testing::Equip(world, {"Ranger_Rare_1", "Rifle_Rare_1"});
         Get<Services::Common::SceneLoadService>().LoadScene("Menu");
         ASSERT_TRUE(world.RunUntil([&] { return world.Find<MissionStartScreen>() != nullptr; }));
         OpenWindow(world, Title);
@@ -51,11 +56,11 @@ protected:
 
     /// With the mouse held down on the stick, fights the leg's way as the fighter decides. The pointer moves only
     /// when the way turns by more than a few degrees, or the hero is to stop or go, so that a slow machine spends
-    /// its time on the game.
+    /// its time on the game. False at once when the hero falls.
     bool Fight(size_t leg) {
-        return FramesUntil(
+        const bool ended = FramesUntil(
             [&] {
-                if (fighter.HasDone(leg)) return true;
+                if (fighter.HasDone(leg) || !Alive()) return true;
                 const std::optional<Vec2> way = fighter.Steer(leg);
                 if (!way) {
                     if (_pointed != Vec2(0)) Mouse(stick);
@@ -67,7 +72,9 @@ protected:
                 return false;
             },
             240);
+        return ended && Alive();
     }
+    bool Alive() { return Hero() && Hero()->IsAlive().Value(); }
 
     Testing::TestWorld world;
     Testing::Fighter fighter{world, Testing::MainStreetRoute};
@@ -98,8 +105,10 @@ TEST_F(MainStreetWindow, TheMouseStartsTheMissionFromTheMapKeysAndTheStickRunItA
     const double startedAt = world.GetScheduler().Clock().Time();
     for (size_t leg = 0; leg < std::size(Testing::MainStreetRoute); ++leg) {
         const Vec3 station = Testing::MainStreetRoute[leg].Station;
-        ASSERT_TRUE(Fight(leg)) << "stuck short of " << station.x << ", " << station.z << " at " << Hero()->Position().x
-                                << ", " << Hero()->Position().z;
+        const bool fought = Fight(leg);
+        const Vec3 at = Hero() ? Hero()->Position() : Vec3(NAN);
+        ASSERT_TRUE(fought) << (Alive() ? "stuck" : "the hero fell") << " short of " << station.x << ", " << station.z
+                            << " at " << at.x << ", " << at.z;
     }
     Mouse(stick + Vec2(0, 200));
     ASSERT_TRUE(FramesUntil([&] { return world.Find<MissionFinishView>() != nullptr; }));
