@@ -10,7 +10,6 @@
 #include "support/game/PassedTutorial.h"
 #include "support/platform/LoopbackServer.h"
 #include "support/platform/TemporaryFolder.h"
-#include "support/platform/Timing.h"
 
 namespace Game {
 namespace {
@@ -123,7 +122,7 @@ TEST_F(ComposedProfile, AHangingServerDelaysTheStartByTheTimeOutAndNoFrameMore) 
                    fmt::format("{:.3f}, {:.4f}", run.Seconds, run.LongestFrameSeconds));
     EXPECT_GT(run.Seconds, 4.5);
     EXPECT_LT(run.Seconds, 6);
-    EXPECT_LT(run.LongestFrameSeconds, 0.1 * Testing::TimingSlack());
+    EXPECT_LT(run.LongestFrameSeconds, Testing::WaitingFrameSeconds);
     EXPECT_TRUE(ProfileOf(*world).CurrentPlayerData().PassedMissions.empty()) << "a new player's profile";
     EXPECT_EQ(ProfileOf(*world).CurrentPlayerData().RewardedPlayerLevels, std::vector<int>{1});
 }

@@ -15,7 +15,6 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/web/WebClient.h"
 #include "support/platform/LoopbackServer.h"
-#include "support/platform/Timing.h"
 
 namespace Game {
 namespace {
@@ -152,7 +151,7 @@ TEST_F(Profile, AServerThatMisbehavesCostsAtMostTheTimeOutAndNeverTheProfile) {
         RecordProperty(fmt::format("{}: seconds to load, longest frame", name),
                        fmt::format("{:.3f}, {:.4f}", run.Seconds, run.LongestFrameSeconds));
         EXPECT_LT(run.Seconds, RemoteStorageHandler::TimeoutSeconds + 1) << name;
-        EXPECT_LT(run.LongestFrameSeconds, 0.1 * Testing::TimingSlack()) << name;
+        EXPECT_LT(run.LongestFrameSeconds, Testing::WaitingFrameSeconds) << name;
         EXPECT_EQ(Chosen(), "local") << name;
 
         ++_kills;

@@ -11,7 +11,6 @@
 #include "platform/web/WebClient.h"
 #include "records/PlayerData.h"
 #include "support/platform/LoopbackServer.h"
-#include "support/platform/Timing.h"
 
 namespace Game {
 namespace {
@@ -198,7 +197,7 @@ TEST_F(RemoteStorage, AServerThatMisbehavesCostsAtMostTheTimeOut) {
         RecordProperty(fmt::format("{} seconds, longest frame", name),
                        fmt::format("{:.3f}, {:.4f}", run.Seconds, run.LongestFrameSeconds));
         EXPECT_LT(run.Seconds, RemoteStorageHandler::TimeoutSeconds + 1) << name;
-        EXPECT_LT(run.LongestFrameSeconds, 0.1 * Testing::TimingSlack()) << name;
+        EXPECT_LT(run.LongestFrameSeconds, Testing::WaitingFrameSeconds) << name;
         EXPECT_EQ(*version, std::nullopt) << name;
         EXPECT_EQ(*download, nullptr) << name;
         EXPECT_FALSE(*saved) << name;

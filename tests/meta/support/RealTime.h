@@ -8,6 +8,10 @@
 
 namespace Testing {
 
+/// No frame of a run should take this long: one that waited on the network takes the whole time-out, seconds,
+/// while a frame's own work stays far below it, on a busy machine and under the sanitizers too.
+constexpr double WaitingFrameSeconds = 1;
+
 /// How a run of frames in real time went.
 struct RealRun {
     bool Reached = false;
